@@ -1,0 +1,80 @@
+#include "platform/core/AppContext.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<AppContext>& Slot() {
+    static std::unique_ptr<AppContext> context;
+    return context;
+}
+
+std::filesystem::path DefaultResourceRoot() {
+    if (const char* env = std::getenv("BELOTE_RESOURCES"); env && *env) return env;
+    return "resources";
+}
+
+}  // namespace
+
+AppContext& AppContext::Current() {
+    auto& slot = Slot();
+    if (!slot) slot.reset(new AppContext());
+    return *slot;
+}
+
+void AppContext::Reset() {
+    auto& slot = Slot();
+    if (slot) slot->DestroySingletons();
+    slot.reset(new AppContext());
+}
+
+AppContext::AppContext()
+    : preferences(std::make_unique<MemoryPreferenceStore>()),
+      resources(std::make_unique<ResourceStore>(DefaultResourceRoot())) {
+    std::error_code ec;
+    static int made = 0;
+    temporaryDataFolder =
+        std::filesystem::temp_directory_path(ec) / fmt::format("belote-data-{}-{}", ::getpid(), ++made);
+    std::filesystem::create_directories(temporaryDataFolder, ec);
+    dataFolder = temporaryDataFolder;
+}
+
+AppContext::~AppContext() {
+    DestroySingletons();
+    preferences.reset();  // a database in the temporary folder closes before the folder goes
+    std::error_code ec;
+    if (!temporaryDataFolder.empty()) std::filesystem::remove_all(temporaryDataFolder, ec);
+}
+
+void AppContext::DestroySingletons() {
+    // A destructor may touch another singleton and so register it anew: drain until empty.
+    while (!singletons.empty()) {
+        auto destroy = std::move(singletons.back());
+        singletons.pop_back();
+        destroy();
+    }
+}
+
+void AppContext::SetPreferences(std::unique_ptr<PreferenceStore> store) {
+    if (store) preferences = std::move(store);
+}
+
+void AppContext::SetResourceRoot(const std::filesystem::path& root) {
+    resources = std::make_unique<ResourceStore>(root);
+}
+
+void AppContext::SetDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) LogError(fmt::format("Cannot create data folder {}: {}", folder.string(), ec.message()));
+    dataFolder = folder;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// The small key-value store for flags, counters and short lists. A key holds either an int or a text;
+// reading it as the other kind answers the default, as the game's stored keys never change kind.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+};
+
+// In-memory store: the default until the app opens its database, and the one tests use.
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    bool HasKey(const std::string& key) const override;
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    void SetInt(const std::string& key, int value) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+
+private:
+    std::map<std::string, std::variant<int, std::string>> values;
+};
+
+}  // namespace platform

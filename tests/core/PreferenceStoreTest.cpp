@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "platform/core/AppContext.h"
+#include "platform/core/Log.h"
+#include "platform/core/SqlitePreferenceStore.h"
+#include "tests/support/FreshApp.h"
+
+using platform::LogCapture;
+using platform::LogLevel;
+using platform::PreferenceStore;
+
+namespace {
+
+// Both stores must behave the same; each test runs on each.
+void ExerciseStore(PreferenceStore& store) {
+    EXPECT_FALSE(store.HasKey("Language_Quarvel"));
+    EXPECT_EQ(store.GetInt("Language_Quarvel", -1), -1);
+    store.SetInt("Language_Quarvel", 7);
+    EXPECT_TRUE(store.HasKey("Language_Quarvel"));
+    EXPECT_EQ(store.GetInt("Language_Quarvel"), 7);
+    EXPECT_EQ(store.GetString("Language_Quarvel", "none"), "none") << "an int key read as text";
+
+    store.SetString("aiHead", "3;9;12");
+    EXPECT_EQ(store.GetString("aiHead"), "3;9;12");
+    EXPECT_EQ(store.GetInt("aiHead", 5), 5) << "a text key read as int";
+    store.SetString("aiHead", "");
+    EXPECT_TRUE(store.HasKey("aiHead"));
+    EXPECT_EQ(store.GetString("aiHead", "x"), "");
+
+    store.SetInt("aiHead", 1);  // a key may change kind when rewritten
+    EXPECT_EQ(store.GetInt("aiHead"), 1);
+    store.DeleteKey("aiHead");
+    EXPECT_FALSE(store.HasKey("aiHead"));
+    store.DeleteKey("never-there");
+}
+
+class SqliteStore : public testing_support::FreshApp {
+protected:
+    std::filesystem::path File() const { return platform::DataFolder() / "prefs.sqlite"; }
+};
+
+}  // namespace
+
+TEST(MemoryPreferenceStore, BehavesAsAStore) {
+    platform::MemoryPreferenceStore store;
+    ExerciseStore(store);
+}
+
+TEST_F(SqliteStore, BehavesAsAStoreAndKeepsValuesAcrossReopen) {
+    {
+        auto store = platform::SqlitePreferenceStore::Open(File());
+        ASSERT_TRUE(store);
+        ExerciseStore(*store);
+        store->SetInt("currentFirstMoveIndex_Key_0", 2);
+        store->SetString("名字", "Zoé ü 中文");
+    }
+    auto reopened = platform::SqlitePreferenceStore::Open(File());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetInt("currentFirstMoveIndex_Key_0"), 2);
+    EXPECT_EQ(reopened->GetString("名字"), "Zoé ü 中文");
+}
+
+TEST_F(SqliteStore, CorruptDatabaseIsSetAsideAndAFreshOneIsMade) {
+    {
+        std::ofstream out(File(), std::ios::binary);
+        out << "SQLite format 3" << std::string(4096, '\x7f');
+    }
+    LogCapture log;
+    auto store = platform::SqlitePreferenceStore::Open(File());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "set aside"), 1);
+    EXPECT_FALSE(store->HasKey("anything"));
+    store->SetInt("k", 1);
+    EXPECT_EQ(store->GetInt("k"), 1);
+    auto aside = File();
+    aside += ".corrupt-1";
+    EXPECT_TRUE(std::filesystem::exists(aside)) << "the damaged file is kept for a bug report";
+}
+
+TEST_F(SqliteStore, UnwritableLocationAnswersNothing) {
+    LogCapture log;
+    auto store = platform::SqlitePreferenceStore::Open("/proc/no-such-folder/prefs.sqlite");
+    EXPECT_FALSE(store);
+    EXPECT_GE(log.CountAt(LogLevel::Error), 1);
+}
