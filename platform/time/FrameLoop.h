@@ -1,0 +1,53 @@
+#pragma once
+// One frame of the game, in a fixed order of phases: input, clock, state machine checks, timed
+// sequences, delayed calls, tweens, back key, end of frame, render. Systems register a callback for
+// their phase; the backend (window or headless) calls Step once per frame with the real time passed.
+#include <functional>
+#include <vector>
+
+#include "platform/time/GameClock.h"
+
+namespace platform {
+
+enum class FramePhase { Input, StateMachines, Sequences, Delays, Tweens, BackKey, EndOfFrame, Render, Count };
+
+class FrameLoop {
+public:
+    using Callback = std::function<void(const GameClock&)>;
+    using BusyCheck = std::function<bool()>;
+
+    // Callbacks of one phase run in the order they were added. The id removes the callback again.
+    int Add(FramePhase phase, Callback callback);
+    void Remove(int id);
+    // A system that has work waiting on time (running tweens, waiting sequences) says so here, so the
+    // window loop knows whether it may sleep until the next event.
+    int AddBusyCheck(BusyCheck check);
+    void RemoveBusyCheck(int id);
+
+    // Advances the clock by realSeconds (game time by realSeconds times the time factor) and runs
+    // every phase once. The clock moves after input, so a tap lands on the frame it arrived in.
+    void Step(double realSeconds);
+    bool IsBusy() const;
+
+    GameClock& Clock() { return clock; }
+    const GameClock& Clock() const { return clock; }
+    long long FrameCount() const { return frames; }
+
+private:
+    struct Entry {
+        int id;
+        FramePhase phase;
+        Callback callback;
+    };
+    struct Check {
+        int id;
+        BusyCheck check;
+    };
+    GameClock clock;
+    std::vector<Entry> entries;
+    std::vector<Check> checks;
+    int nextId = 1;
+    long long frames = 0;
+};
+
+}  // namespace platform
