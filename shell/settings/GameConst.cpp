@@ -1,0 +1,160 @@
+#include "shell/settings/GameConst.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include "platform/core/AppContext.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
+#include "shell/settings/DeviceInfo.h"
+#include "shell/settings/PositionalXmlFile.h"
+
+namespace shell {
+namespace {
+
+// Position order of the file; the save addresses them by position, the load by name.
+const PositionalXmlLayout& SettingLayout() {
+    static const PositionalXmlLayout layout{
+        "GameSetting",
+        {"GameSpeed", "soundsOpen", "language", "gameThemeIndex", "CardFaceIndex", "cardBackIndex", "tipsOpen",
+         "gameModex"}};
+    return layout;
+}
+
+std::vector<std::string> CurrentTexts() {
+    const GameConst& c = GameConst::Get();
+    return {BoolText(c.quickGame),
+            BoolText(c.soundsOpen),
+            BoolText(c.language),
+            std::to_string(c.gameThemeIndex),
+            std::to_string(c.cardFaceIndex),
+            std::to_string(c.cardBackIndex),
+            BoolText(c.tipsOpen),
+            c.gameMode == GameMode::Coinche ? "C" : "B"};
+}
+
+PositionalXmlFile SettingFile() { return PositionalXmlFile(GameConst::SettingFilePath(), SettingLayout()); }
+
+// Where the screen framework's settings re-save event is raised; the rewrite is its one listener.
+void RaiseGameConstReSave() { GameConst::ReSaveSettingFile(); }
+
+}  // namespace
+
+namespace detail {
+void ReportConversionFailure(std::string_view text) {
+    (void)text;
+    platform::LogError("类型转换失败");
+}
+}  // namespace detail
+
+GameConst& GameConst::Get() { return platform::Singleton<GameConst>::GetInstance(); }
+
+const std::array<int, 4>& GameConst::GetTotalScoreList() {
+    const GameConst& c = Get();
+    return c.gameMode == GameMode::Coinche ? c.TotalScore_Coinche : c.TotalScore_Belote;
+}
+
+std::filesystem::path GameConst::SettingFilePath() { return platform::DataFolder() / "GameSetting.xml"; }
+
+void GameConst::LoadSetting() { LoadGameSetting(); }
+
+void GameConst::LoadGameSetting() {
+    const PositionalXmlFile file = SettingFile();
+    if (!file.Exists()) {
+        SaveGameSetting();
+        return;
+    }
+    GameConst& c = Get();
+    pugi::xml_document document;
+    pugi::xml_node root;
+    const auto text = platform::ReadWholeFile(file.Path());
+    if (text && text->size() <= PositionalXmlFile::kMaxBytes &&
+        document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8))
+        root = document.child("GameSetting");
+    if (!root) {
+        // Nothing trustworthy to read: keep the values in memory and write them out whole.
+        platform::LogError("GameSetting.xml cannot be read; rewritten from the current settings");
+        GameConfigSetting();
+        ReSaveSettingFile();
+        return;
+    }
+
+    bool failed = false;
+    auto textOf = [&](const char* name) -> std::optional<std::string> {
+        const pugi::xml_node element = root.child(name);
+        if (!element) return std::nullopt;
+        return std::string(element.text().get());
+    };
+    auto readBool = [&](const char* name, bool fallback) {
+        const auto value = textOf(name);
+        return IsEmpty(value) ? fallback : ConvertToGenericType<bool>(*value, &failed);
+    };
+    auto readIndex = [&](const char* name, int highest) {
+        const auto value = textOf(name);
+        const int index = IsEmpty(value) ? 0 : ConvertToGenericType<int>(*value, &failed);
+        return std::clamp(index, 0, highest);
+    };
+    c.quickGame = readBool("GameSpeed", false);
+    c.soundsOpen = readBool("soundsOpen", true);
+    c.language = readBool("language", true);
+    c.gameThemeIndex = readIndex("gameThemeIndex", 2);
+    c.cardFaceIndex = readIndex("CardFaceIndex", 2);
+    c.cardBackIndex = readIndex("cardBackIndex", 1);
+    c.tipsOpen = readBool("tipsOpen", true);
+    c.gameMode = textOf("gameModex") == std::optional<std::string>("C") ? GameMode::Coinche : GameMode::Belote;
+
+    GameConfigSetting();
+    if (failed) {
+        RaiseGameConstReSave();
+        return;
+    }
+    // The save writes by position: a file whose elements are missing or out of order is made whole now,
+    // so that no value lands in another setting's element.
+    std::size_t position = 0;
+    bool inOrder = true;
+    for (pugi::xml_node child : root.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (position < SettingLayout().elements.size() && SettingLayout().elements[position] != child.name())
+            inOrder = false;
+        ++position;
+    }
+    if (!inOrder || position < SettingLayout().elements.size()) {
+        platform::LogWarning("GameSetting.xml elements missing or out of order; file rewritten");
+        ReSaveSettingFile();
+    }
+}
+
+void GameConst::SaveGameSetting() {
+    const PositionalXmlFile file = SettingFile();
+    if (!file.Exists()) {
+        ReSaveSettingFile();
+        return;
+    }
+    // A file with fewer than eight elements (never written by us) is rewritten whole by Save.
+    file.Save(CurrentTexts());
+}
+
+void GameConst::ReSaveSettingFile() { SettingFile().Rewrite(CurrentTexts()); }
+
+double GameConst::GameTimeFactor() { return Get().quickGame ? 2.5 : 1.5; }
+float GameConst::MasterVolume() { return Get().soundsOpen ? 1.0f : 0.0f; }
+
+void GameConst::GameConfigSetting() {
+    if (Get().configApplier) Get().configApplier(GameTimeFactor(), MasterVolume());
+}
+
+void GameConst::SetConfigApplier(std::function<void(double, float)> applier) {
+    Get().configApplier = std::move(applier);
+}
+
+void GameConst::InitFirstCardFaceAndBack() {
+    GameConst& c = Get();
+    c.cardFaceIndex = DeviceInfo::PrimaryLanguage() == "fr" ? 2 : 0;
+    c.cardBackIndex = 0;
+}
+
+}  // namespace shell
