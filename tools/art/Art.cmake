@@ -1,0 +1,17 @@
+# The rules that make the game's art and sounds into ${BELOTE_RESOURCE_DIR} at build time, from the
+# sources in resources/ArtSources and the card, sound and font data of Debian packages (see NOTICE).
+# Every output is listed, so each piece is rebuilt only when its tool or its sources change.
+
+set(ART_TOOL $<TARGET_FILE:belote_art>)
+set(ART_ROOT ${BELOTE_RESOURCE_DIR})
+set(ART_SOURCES ${CMAKE_SOURCE_DIR}/resources/ArtSources)
+set(ART_OUTPUTS)
+
+find_file(BELOTE_DECK_ENGLISH anglo.svgz PATHS /usr/share/aisleriot/cards NO_DEFAULT_PATH REQUIRED)
+find_file(BELOTE_DECK_FRENCH paris.svgz PATHS /usr/share/aisleriot/cards NO_DEFAULT_PATH REQUIRED)
+
+include(${CMAKE_CURRENT_LIST_DIR}/ArtCards.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ArtTheme.cmake)
+
+add_custom_target(belote_art_resources ALL DEPENDS ${ART_OUTPUTS})
+add_dependencies(belote_art_resources belote_resources)
