@@ -1,0 +1,59 @@
+#include "progress/rank/BeloteRankManager.h"
+
+#include <limits>
+
+#include "platform/core/Singleton.h"
+#include "progress/rank/PlayerRank.h"
+
+namespace progress {
+
+TurnMatchResult BeloteRankManager::matchResult = TurnMatchResult::LOSE;
+
+BeloteRankManager& BeloteRankManager::GetInstance() {
+    return platform::Singleton<BeloteRankManager>::GetInstance();
+}
+
+void BeloteRankManager::SetDealFactsProvider(std::function<DealScoreFacts()> provider) {
+    GetInstance().dealFacts = std::move(provider);
+}
+
+TurnMatchResult BeloteRankManager::Decide(const DealScoreFacts& facts) {
+    const int us = facts.UsRoundScoreNow + facts.UsBeloteScore;
+    const int them = facts.TheirRoundScoreNow + facts.TheirBeloteScore;
+    if (facts.mode == shell::GameMode::Coinche)
+        return us > them && us > facts.contractValue ? TurnMatchResult::WIN : TurnMatchResult::LOSE;
+    if (us > them) return TurnMatchResult::WIN;
+    if (us < them) return TurnMatchResult::LOSE;
+    return TurnMatchResult::HANGING;
+}
+
+void BeloteRankManager::CheckWinGame() { CheckWinGame(dealFacts ? dealFacts() : DealScoreFacts{}); }
+
+void BeloteRankManager::CheckWinGame(const DealScoreFacts& facts) { matchResult = Decide(facts); }
+
+int BeloteRankManager::ExpFor(TurnMatchResult result) {
+    switch (result) {
+        case TurnMatchResult::WIN: return 15;
+        case TurnMatchResult::HANGING: return 10;
+        case TurnMatchResult::LOSE: break;
+    }
+    return 5;
+}
+
+void BeloteRankManager::AddExp() { AddExp(dealFacts ? dealFacts() : DealScoreFacts{}); }
+
+void BeloteRankManager::AddExp(const DealScoreFacts& facts) {
+    CheckWinGame(facts);
+    lvlupNeedPlay = false;
+    PlayerRank& rank = PlayerRank::Get();
+    const int award = ExpFor(matchResult);
+    rank.nowExp = rank.nowExp > std::numeric_limits<int>::max() - award ? std::numeric_limits<int>::max()
+                                                                           : rank.nowExp + award;
+    const int reached = PlayerRank::LevelForExp(rank.nowExp);
+    if (rank.lelvel < reached) {
+        rank.lelvel = reached;
+        lvlupNeedPlay = true;
+    }
+}
+
+}  // namespace progress

@@ -1,0 +1,16 @@
+#pragma once
+// The table state that decides a deal's result for the human's side.
+#include "shell/settings/GameMode.h"
+
+namespace progress {
+
+struct DealScoreFacts {
+    shell::GameMode mode = shell::GameMode::Belote;
+    int UsRoundScoreNow = 0;
+    int UsBeloteScore = 0;
+    int TheirRoundScoreNow = 0;
+    int TheirBeloteScore = 0;
+    int contractValue = 0;  // Coinche: GameDefine.CoincheScoreOptionsValue[bidScore]
+};
+
+}  // namespace progress

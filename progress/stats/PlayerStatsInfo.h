@@ -1,0 +1,48 @@
+#pragma once
+// The human player's lifetime statistics, one set per mode, kept in memory for the run and written to
+// the mode's file when a game starts, after every scored deal and when a game ends. The dispatching
+// operations act on the set of GameConst's current mode.
+#include <functional>
+
+#include "progress/stats/PlayerStatsSet.h"
+#include "progress/stats/StatsFile.h"
+
+namespace progress {
+
+// What the statistics need from the table state of the deal being counted.
+struct StatsTableFacts {
+    int takerSeat = -1;  // GameController.hasTrumpCardPlayerIndex
+    int UsWinRoudNum = 0;
+    int TheirWinRoudNum = 0;
+};
+
+class PlayerStatsInfo {
+public:
+    static PlayerStatsSet& Belote();
+    static PlayerStatsSet& Coinche();
+    // The current mode's set; nothing for a mode value outside Belote and Coinche.
+    static PlayerStatsSet* Current();
+
+    // The table state reaches the statistics through this provider (wired by the game flow).
+    static void SetTableFactsProvider(std::function<StatsTableFacts()> provider);
+
+    static void StatsInfoRead_Belote();
+    static void StatsInfoRead_Coinche();
+    static void LoadData();
+    static void StatsInfoSave_Belote();
+    static void StatsInfoSave_Coinche();
+    static void SaveData();
+
+    static void Update_GameStart();
+    static void Update_GameEnd(bool isWin, int score);
+    static void Update_ContractsTaken(bool isOurTaken);
+    static void Update_BeloteRebelote();
+    static void Update_RoundEnd(bool isOurTaken, bool isWin, int score);
+
+    // The per-set rules, for any set.
+    static void GameEnd(PlayerStatsSet& set, bool isWin, int score);
+    static void ContractsTaken(PlayerStatsSet& set, bool isOurTaken, const StatsTableFacts& facts);
+    static void RoundEnd(PlayerStatsSet& set, bool isOurTaken, bool isWin, int score, const StatsTableFacts& facts);
+};
+
+}  // namespace progress

@@ -1,0 +1,20 @@
+#pragma once
+// Arabic text for a left-to-right renderer: contextual letter forms, right-to-left runs in display
+// order, vowel marks dropped and Arabic-Indic digits. Text without Arabic letters comes back as is.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+class ArabicRevertUtil {
+public:
+    // Any character whose general category is Lm or Lo (so Chinese counts too).
+    static bool ContainsArabic(std::string_view text);
+    static bool IsArabicCharacter(std::int32_t codePoint);
+
+    // The shaping step every looked-up text passes through.
+    static std::string Fix(std::string_view text);
+};
+
+}  // namespace shell
