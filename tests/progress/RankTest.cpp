@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/core/AppContext.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "progress/rank/BeloteRankManager.h"
+#include "progress/rank/PlayerRank.h"
+#include "tests/support/FreshApp.h"
+
+using platform::LogCapture;
+using platform::LogLevel;
+using progress::BeloteRankManager;
+using progress::DealScoreFacts;
+using progress::PlayerRank;
+using services::TurnMatchResult;
+using shell::GameMode;
+
+namespace {
+
+std::filesystem::path RankFile() { return platform::DataFolder() / "RankData.xml"; }
+
+// A one-language resource tree whose "You" is "Joueur".
+void UseTinyResources() {
+    const auto root = platform::DataFolder() / "resources";
+    std::filesystem::create_directories(root / "Localization/Belote/French");
+    platform::WriteFileAtomically(root / "LocalizationConfig.json", R"({"a": "French"})");
+    platform::WriteFileAtomically(root / "Localization/Belote/French/Game.json", R"({"You": "Joueur"})");
+    platform::AppContext::Current().SetResourceRoot(root);
+    platform::Preferences().SetInt("Language_Quarvel", 0);
+}
+
+}  // namespace
+
+class Rank : public testing_support::FreshApp {};
+
+TEST_F(Rank, ExperienceTotalsGiveLevelsAndBarValues) {
+    struct Case {
+        int exp, level, gained, span;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 10},         {9, 1, 9, 10},       {10, 2, 0, 22},           {31, 2, 21, 22},
+        {32, 3, 0, 35},        {44, 3, 12, 35},     {546335, 98, 21020, 21021},
+        {546336, 99, 0, INT_MAX - 546336},          {INT_MAX, 99, INT_MAX - 546336, INT_MAX - 546336},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(PlayerRank::LevelForExp(row.exp), row.level) << row.exp;
+        const auto bar = PlayerRank::ExpBar(row.level, row.exp);
+        EXPECT_EQ(bar.gained, row.gained) << row.exp;
+        EXPECT_EQ(bar.span, row.span) << row.exp;
+    }
+    EXPECT_EQ(PlayerRank::ExpBar(3, 44).Text(), "12/35");
+    EXPECT_FLOAT_EQ(PlayerRank::ExpBar(1, 7).Fill(), 0.7f);
+}
+
+TEST_F(Rank, DealResultsAwardExperienceAndRaiseTheLevel) {
+    struct Case {
+        const char* what;
+        DealScoreFacts facts;
+        int expBefore, levelBefore;
+        TurnMatchResult result;
+        int expAfter, levelAfter;
+        bool levelUp;
+    };
+    const Case cases[] = {
+        {"Belote win from nothing", {GameMode::Belote, 100, 20, 62, 0, 0}, 0, 1, TurnMatchResult::WIN, 15, 2, true},
+        {"Belote equal points", {GameMode::Belote, 81, 0, 61, 20, 0}, 20, 2, TurnMatchResult::HANGING, 30, 2, false},
+        {"Belote loss", {GameMode::Belote, 40, 0, 122, 0, 0}, 30, 2, TurnMatchResult::LOSE, 35, 3, true},
+        {"Coinche beat them but not the contract", {GameMode::Coinche, 100, 0, 62, 0, 110}, 0, 1,
+         TurnMatchResult::LOSE, 5, 1, false},
+        {"Coinche on the contract value", {GameMode::Coinche, 110, 0, 52, 0, 110}, 0, 1, TurnMatchResult::LOSE, 5, 1,
+         false},
+        {"Coinche above both", {GameMode::Coinche, 121, 0, 41, 0, 110}, 0, 1, TurnMatchResult::WIN, 15, 2, true},
+        {"Coinche equal points", {GameMode::Coinche, 81, 0, 81, 0, 80}, 0, 1, TurnMatchResult::LOSE, 5, 1, false},
+        {"level never falls", {GameMode::Belote, 0, 0, 162, 0, 0}, 0, 5, TurnMatchResult::LOSE, 5, 5, false},
+        {"top of the table", {GameMode::Belote, 162, 0, 0, 0, 0}, INT_MAX - 3, 99, TurnMatchResult::WIN, INT_MAX, 99,
+         false},
+    };
+    for (const Case& row : cases) {
+        PlayerRank::Get().nowExp = row.expBefore;
+        PlayerRank::Get().lelvel = row.levelBefore;
+        auto& manager = BeloteRankManager::GetInstance();
+        manager.lvlupNeedPlay = true;
+        manager.AddExp(row.facts);
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(BeloteRankManager::matchResult, row.result);
+        EXPECT_EQ(PlayerRank::Get().nowExp, row.expAfter);
+        EXPECT_EQ(PlayerRank::Get().lelvel, row.levelAfter);
+        EXPECT_EQ(manager.lvlupNeedPlay, row.levelUp);
+    }
+}
+
+TEST_F(Rank, MissingFileIsMadeWithTheLocalizedName) {
+    UseTinyResources();
+    PlayerRank::RankLoad();
+    EXPECT_EQ(PlayerRank::Get().name, "Joueur");
+    EXPECT_EQ(platform::ReadWholeFile(RankFile()), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<RankData>\n"
+                                                   "  <PlayerName>Joueur</PlayerName>\n  <PlayerLvl>1</PlayerLvl>\n"
+                                                   "  <PlayerNowExp>0</PlayerNowExp>\n</RankData>\n");
+    PlayerRank::Get().name = "Zoë <&> \"x\"";
+    PlayerRank::Get().nowExp = 44;
+    PlayerRank::Get().lelvel = 3;
+    PlayerRank::RankSave();
+    PlayerRank::Get() = PlayerRank();
+    PlayerRank::RankLoad();
+    EXPECT_EQ(PlayerRank::Get().name, "Zoë <&> \"x\"");
+    EXPECT_EQ(PlayerRank::Get().nowExp, 44);
+    EXPECT_EQ(PlayerRank::Get().lelvel, 3);
+}
+
+TEST_F(Rank, DamagedFilesKeepTheGoodValues) {
+    struct Case {
+        const char* text;
+        const char* name;
+        int level, exp;
+    };
+    const Case cases[] = {
+        {"<RankData><PlayerName>Ana</PlayerName><PlayerLvl>x</PlayerLvl><PlayerNowExp>50</PlayerNowExp></RankData>",
+         "Ana", 1, 50},
+        {"<RankData><PlayerName>Ana</PlayerName><PlayerLvl>4</PlayerLvl></RankData>", "Ana", 4, 0},
+        {"<RankData><PlayerName>Ana</PlayerName><PlayerLvl>4</PlayerLvl><PlayerNowExp>12", "Ana", 4, 0},
+        {"<RankData><a>Ana</a><b>500</b><c>-9</c></RankData>", "Ana", 99, 0},
+        {"garbage", "Joueur", 1, 0},
+        {"<RankData/>", "Joueur", 1, 0},
+    };
+    for (const Case& row : cases) {
+        platform::AppContext::Reset();
+        UseTinyResources();
+        ASSERT_TRUE(platform::WriteFileAtomically(RankFile(), row.text));
+        LogCapture log;
+        PlayerRank::RankLoad();
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(log.CountContaining(LogLevel::Error, "RankData.xml damaged"), 1);
+        EXPECT_EQ(PlayerRank::Get().name, row.name);
+        EXPECT_EQ(PlayerRank::Get().lelvel, row.level);
+        EXPECT_EQ(PlayerRank::Get().nowExp, row.exp);
+        PlayerRank::Get() = PlayerRank();
+        LogCapture again;
+        PlayerRank::RankLoad();
+        EXPECT_EQ(again.CountAt(LogLevel::Error), 0);
+        EXPECT_EQ(PlayerRank::Get().name, row.name);
+        EXPECT_EQ(PlayerRank::Get().lelvel, row.level);
+    }
+}
