@@ -3,8 +3,10 @@
 #include <cmath>
 #include <iostream>
 
+#include "tools/art/AvatarPainter.h"
 #include "tools/art/CardDeckExporter.h"
 #include "tools/art/FeltPainter.h"
+#include "tools/art/LanguageArtPainter.h"
 #include "tools/art/SpriteTableWriter.h"
 #include "tools/art/SvgRasteriser.h"
 
@@ -94,6 +96,66 @@ void AddTableCommand(CLI::App& app) {
     });
 }
 
+void AddAvatarCommand(CLI::App& app) {
+    struct Options {
+        std::string out;
+        int index = 0, size = 256;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("avatar", "Draw one of the sixteen player portraits");
+    command->add_option("--out", options->out)->required();
+    command->add_option("--index", options->index)->required()->check(CLI::Range(0, AvatarPainter::kCount - 1));
+    command->add_option("--size", options->size);
+    command->callback([options] {
+        SvgRasteriser svg = SvgRasteriser::FromText(AvatarPainter::Svg(options->index));
+        if (!svg.Ok()) return Check(false);
+        Check(WritePng(svg.Render(options->size, options->size).get(), options->out));
+    });
+}
+
+// Lays pictures side by side on a neutral ground, for looking at a set while drawing it.
+void AddMontageCommand(CLI::App& app) {
+    struct Options {
+        std::string out;
+        int columns = 8, cellWidth = 160, cellHeight = 240;
+        std::vector<std::string> pictures;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("montage", "Lay PNG pictures out on a grid");
+    command->add_option("--out", options->out)->required();
+    command->add_option("--columns", options->columns);
+    command->add_option("--cell-width", options->cellWidth);
+    command->add_option("--cell-height", options->cellHeight);
+    command->add_option("pictures", options->pictures)->required();
+    command->callback([options] {
+        const int count = static_cast<int>(options->pictures.size());
+        const int rows = (count + options->columns - 1) / options->columns;
+        Surface sheet = MakeSurface(options->columns * options->cellWidth, rows * options->cellHeight);
+        Context cr = MakeContext(sheet.get());
+        cairo_set_source_rgb(cr.get(), 0.45, 0.47, 0.5);
+        cairo_paint(cr.get());
+        for (int i = 0; i < count; ++i) {
+            Surface picture = ReadPng(options->pictures[static_cast<std::size_t>(i)]);
+            if (!picture) continue;
+            PaintFitted(cr.get(), picture.get(), (i % options->columns) * options->cellWidth + 4,
+                        (i / options->columns) * options->cellHeight + 4, options->cellWidth - 8,
+                        options->cellHeight - 8);
+        }
+        Check(WritePng(sheet.get(), options->out));
+    });
+}
+
+void AddLanguageCommand(CLI::App& app) {
+    auto job = std::make_shared<LanguageArtJob>();
+    CLI::App* command = app.add_subcommand("language", "Draw the word pictures of one language and its table");
+    command->add_option("--texts", job->localizationFolder, "the Localization/Belote folder")->required();
+    command->add_option("--folder", job->languageFolder, "the language's folder name")->required();
+    command->add_option("--index", job->languageIndex, "its LanguageType value")->required();
+    command->add_option("--table", job->tableName, "its sprite table name")->required();
+    command->add_option("--root", job->resourceRoot)->required();
+    command->callback([job] { Check(LanguageArtPainter::Paint(*job)); });
+}
+
 }  // namespace
 
 void RegisterCommands(CLI::App& app) {
@@ -101,6 +163,9 @@ void RegisterCommands(CLI::App& app) {
     AddCardsCommand(app);
     AddFeltCommand(app);
     AddTableCommand(app);
+    AddAvatarCommand(app);
+    AddMontageCommand(app);
+    AddLanguageCommand(app);
 }
 
 int CommandResult() { return failures == 0 ? 0 : 1; }

@@ -25,17 +25,12 @@ SvgRasteriser SvgRasteriser::FromFile(const std::string& path) {
 
 SvgRasteriser SvgRasteriser::FromText(const std::string& svgText, const std::string& baseFile) {
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &error);
-    if (!handle) {
-        Report(error, "text");
-        return SvgRasteriser(nullptr);
-    }
-    if (!baseFile.empty()) {
-        GFile* base = g_file_new_for_path(baseFile.c_str());
-        rsvg_handle_set_base_gfile(handle, base);
-        g_object_unref(base);
-    }
+    GInputStream* stream = g_memory_input_stream_new_from_data(svgText.data(), static_cast<gssize>(svgText.size()), nullptr);
+    GFile* base = baseFile.empty() ? nullptr : g_file_new_for_path(baseFile.c_str());
+    RsvgHandle* handle = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    if (base) g_object_unref(base);
+    g_object_unref(stream);
+    if (!handle) Report(error, "text");
     return SvgRasteriser(handle);
 }
 
