@@ -73,7 +73,8 @@ std::string ArabicRevertUtil::Fix(std::string_view text) {
                 if (c >= '0' && c <= '9') c = 0x0660 + (c - '0');
             if (!ShapeLine(line)) platform::LogWarning("Arabic shaping failed; text shown unshaped");
         }
-        for (FriBidiChar c : line) output.push_back(static_cast<std::int32_t>(c));
+        for (FriBidiChar c : line)
+            if (!lineHasArabic || c != FRIBIDI_CHAR_FILL) output.push_back(static_cast<std::int32_t>(c));  // ligature slots
         line.clear();
     };
     for (std::int32_t c : input) {

@@ -39,7 +39,8 @@ LanguageService::LanguageService() {
 
 void LanguageService::ReadLanguageNames() {
     LanguageNames.clear();
-    const auto text = platform::Resources().ReadText("LocalizationConfig");
+    auto text = platform::Resources().ReadText("Localization/LocalizationConfig");
+    if (!text) text = platform::Resources().ReadText("LocalizationConfig");
     const auto config = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
     if (!config.is_object() || config.empty()) {
         platform::LogError("LocalizationConfig missing or not a JSON object; built-in language folders used");
