@@ -13,6 +13,7 @@ find_file(BELOTE_DECK_FRENCH paris.svgz PATHS /usr/share/aisleriot/cards NO_DEFA
 include(${CMAKE_CURRENT_LIST_DIR}/ArtCards.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ArtTheme.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ArtLanguages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ArtInterface.cmake)
 
 add_custom_target(belote_art_resources ALL DEPENDS ${ART_OUTPUTS})
 add_dependencies(belote_art_resources belote_resources)

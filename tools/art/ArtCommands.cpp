@@ -28,14 +28,15 @@ void AddSvgCommand(CLI::App& app) {
     CLI::App* command = app.add_subcommand("svg", "Rasterise an SVG document to a PNG");
     command->add_option("--in", options->in, "SVG file")->required();
     command->add_option("--out", options->out, "PNG file")->required();
-    command->add_option("--width", options->width, "width in pixels")->required();
+    command->add_option("--width", options->width, "width in pixels (default: the document's own)");
     command->add_option("--height", options->height, "height in pixels (default: from the aspect ratio)");
     command->callback([options] {
         SvgRasteriser svg = SvgRasteriser::FromFile(options->in);
         if (!svg.Ok()) return Check(false);
+        const int width = options->width > 0 ? options->width : static_cast<int>(std::lround(svg.DocumentBox().width));
         const int height =
-            options->height > 0 ? options->height : static_cast<int>(std::lround(options->width / svg.AspectRatio()));
-        Check(WritePng(svg.Render(options->width, height).get(), options->out));
+            options->height > 0 ? options->height : static_cast<int>(std::lround(width / svg.AspectRatio()));
+        Check(WritePng(svg.Render(width, height).get(), options->out));
     });
 }
 
