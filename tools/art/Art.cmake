@@ -14,6 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ArtCards.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ArtTheme.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ArtLanguages.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ArtInterface.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ArtSounds.cmake)
 
 add_custom_target(belote_art_resources ALL DEPENDS ${ART_OUTPUTS})
 add_dependencies(belote_art_resources belote_resources)

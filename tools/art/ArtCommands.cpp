@@ -1,12 +1,15 @@
 #include "tools/art/ArtCommands.h"
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "tools/art/AvatarPainter.h"
 #include "tools/art/CardDeckExporter.h"
 #include "tools/art/FeltPainter.h"
 #include "tools/art/LanguageArtPainter.h"
+#include "tools/art/SoundSynth.h"
 #include "tools/art/SpriteTableWriter.h"
 #include "tools/art/SvgRasteriser.h"
 
@@ -157,6 +160,46 @@ void AddLanguageCommand(CLI::App& app) {
     command->callback([job] { Check(LanguageArtPainter::Paint(*job)); });
 }
 
+void AddSoundCommand(CLI::App& app) {
+    struct Options {
+        std::string out, preset;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("sound", "Synthesise one sound effect as WAV");
+    command->add_option("--out", options->out)->required();
+    command->add_option("--preset", options->preset)->required()->check(CLI::IsMember(SoundSynth::PresetNames()));
+    command->callback([options] { Check(SoundSynth::WriteWav(SoundSynth::Preset(options->preset), options->out)); });
+}
+
+// The sound table: each SoundType name and the clip that plays for it.
+void AddSoundTableCommand(CLI::App& app) {
+    struct Options {
+        std::string root, out;
+        std::vector<std::string> entries;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("sound-table", "Write the table of sound clips");
+    command->add_option("--root", options->root)->required();
+    command->add_option("--out", options->out)->required();
+    command->add_option("--entry", options->entries, "SoundType=clip, clip relative to the root")->required();
+    command->callback([options] {
+        nlohmann::ordered_json table = nlohmann::ordered_json::object();
+        for (const std::string& entry : options->entries) {
+            const auto equals = entry.find('=');
+            const std::string clip = equals == std::string::npos ? "" : entry.substr(equals + 1);
+            if (clip.empty() || !std::filesystem::is_regular_file(options->root + "/" + clip)) {
+                std::cerr << "art: sound entry without a clip: " << entry << "\n";
+                Check(false);
+                continue;
+            }
+            table[entry.substr(0, equals)] = clip;
+        }
+        std::ofstream out(options->out, std::ios::trunc);
+        out << nlohmann::ordered_json{{"sounds", table}}.dump(1) << "\n";
+        Check(static_cast<bool>(out));
+    });
+}
+
 }  // namespace
 
 void RegisterCommands(CLI::App& app) {
@@ -167,6 +210,8 @@ void RegisterCommands(CLI::App& app) {
     AddAvatarCommand(app);
     AddMontageCommand(app);
     AddLanguageCommand(app);
+    AddSoundCommand(app);
+    AddSoundTableCommand(app);
 }
 
 int CommandResult() { return failures == 0 ? 0 : 1; }
