@@ -1,0 +1,62 @@
+#include "flow/fsm/MonoHelper.h"
+
+#include <algorithm>
+
+#include "flow/fsm/State.h"
+#include "platform/time/MainLoop.h"
+
+namespace NewThemeFrame::FSM {
+
+MonoHelper::MonoHelper() {
+    platform::FrameLoop& loop = platform::MainLoop();
+    waitFromFrame = loop.FrameCount();
+    waitFromGameTime = loop.Clock().GameTime();
+    phaseId = loop.Add(platform::FramePhase::StateMachines, [this](const platform::GameClock& clock) { Tick(clock); });
+    // A polled machine cannot tell when a flag will change: while one is active the loop keeps stepping.
+    busyCheckId = loop.AddBusyCheck([this] {
+        return std::any_of(needUpdateEventStates.begin(), needUpdateEventStates.end(),
+                           [](const State* s) { return static_cast<bool>(s->OnStateUpdate); });
+    });
+}
+
+MonoHelper::~MonoHelper() {
+    platform::FrameLoop& loop = platform::MainLoop();
+    loop.Remove(phaseId);
+    loop.RemoveBusyCheck(busyCheckId);
+}
+
+void MonoHelper::AddUpdateEventState(State* state) {
+    if (state && std::find(needUpdateEventStates.begin(), needUpdateEventStates.end(), state) ==
+                     needUpdateEventStates.end())
+        needUpdateEventStates.push_back(state);
+}
+
+void MonoHelper::RemoveUpdateEventState(State* state) {
+    auto it = std::find(needUpdateEventStates.begin(), needUpdateEventStates.end(), state);
+    if (it != needUpdateEventStates.end()) needUpdateEventStates.erase(it);
+}
+
+void MonoHelper::Tick(const platform::GameClock& clock) {
+    const long long frame = platform::MainLoop().FrameCount();
+    if (invokeInterval > 0) {
+        // The same slack as the sequences' waits: sums of frame times drift by a few ulps.
+        if (clock.GameTime() - waitFromGameTime + 1e-9 < invokeInterval) return;
+    } else if (frame <= waitFromFrame) {
+        return;
+    }
+    waitFromFrame = frame;
+    waitFromGameTime = clock.GameTime();
+    Walk();
+}
+
+void MonoHelper::Walk() {
+    // A transition takes the old state out and appends the new one: read the list afresh at each index.
+    for (std::size_t i = 0; i < needUpdateEventStates.size(); ++i) {
+        State* state = needUpdateEventStates[i];
+        if (!state->OnStateUpdate) continue;
+        const StateAction action = state->OnStateUpdate;  // the action may replace itself
+        action(*state);
+    }
+}
+
+}  // namespace NewThemeFrame::FSM

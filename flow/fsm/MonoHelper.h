@@ -1,0 +1,41 @@
+#pragma once
+// The update driver of the state machines: one for the whole app, made the first time the framework
+// touches it. Every frame (or every invokeInterval game seconds, when that is above 0), in the state
+// machine phase of the main loop, it runs the update action of each active state, in the order the
+// states became active. Its first walk comes one frame (or one interval) after it was made.
+#include <vector>
+
+#include "platform/core/Singleton.h"
+#include "platform/time/GameClock.h"
+
+namespace NewThemeFrame::FSM {
+
+class State;
+
+class MonoHelper : public platform::Singleton<MonoHelper> {
+public:
+    MonoHelper();
+    ~MonoHelper();
+    MonoHelper(const MonoHelper&) = delete;
+    MonoHelper& operator=(const MonoHelper&) = delete;
+
+    void AddUpdateEventState(State* state);
+    void RemoveUpdateEventState(State* state);
+    const std::vector<State*>& NeedUpdateEventStates() const { return needUpdateEventStates; }
+
+    float InvokeInterval() const { return invokeInterval; }
+    void InvokeInterval(float seconds) { invokeInterval = seconds; }
+
+private:
+    void Tick(const platform::GameClock& clock);
+    void Walk();
+
+    std::vector<State*> needUpdateEventStates;
+    float invokeInterval = -1;
+    long long waitFromFrame = 0;
+    double waitFromGameTime = 0;
+    int phaseId = 0;
+    int busyCheckId = 0;
+};
+
+}  // namespace NewThemeFrame::FSM
