@@ -1,0 +1,68 @@
+#pragma once
+// Base of everything attached to an element: images, texts, buttons, and the game's own parts (screen
+// modules, widgets, card objects). Hooks run in this order:
+//   Awake      once, when added to an element that is active in the hierarchy, or on its first activation
+//   OnEnable   each time it becomes active and enabled
+//   Start      once, before its first frame update
+//   Update     every frame while active and enabled, if the component asked for updates
+//   OnDisable  each time it stops being active and enabled
+//   OnDestroy  once, when it or its element is destroyed
+#include <string_view>
+
+#include "platform/core/Lifetime.h"
+#include "platform/time/GameClock.h"
+
+namespace platform {
+
+class Element;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Element& GetElement() const { return *element; }
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool enable);
+    // Enabled and on an element active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed; }
+    LifeWatch Watch() const { return lifetime.Watch(); }
+
+    // The kind as templates and logs name it.
+    virtual std::string_view KindName() const { return "Component"; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(const GameClock&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Components that do per-frame work opt in, so the frame walk skips the rest.
+    void ReceiveUpdates(bool receive) { receivesUpdates = receive; }
+
+private:
+    friend class Element;
+
+    void Attach(Element& owner);
+    void BecameActive();
+    void BecameInactive();
+    void RunDestroy();
+    void RunFrame(const GameClock& clock);
+
+    Element* element = nullptr;
+    Lifetime lifetime;
+    bool enabled = true;
+    bool awoken = false;
+    bool running = false;  // OnEnable ran without a matching OnDisable
+    bool started = false;
+    bool destroyed = false;
+    bool receivesUpdates = false;
+};
+
+}  // namespace platform

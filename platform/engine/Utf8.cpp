@@ -1,0 +1,54 @@
+#include "platform/engine/Utf8.h"
+
+namespace platform {
+namespace {
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Length of the sequence a lead byte starts, 0 for a byte that cannot lead.
+int SequenceLength(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c & 0xE0) == 0xC0) return c >= 0xC2 ? 2 : 0;
+    if ((c & 0xF0) == 0xE0) return 3;
+    if ((c & 0xF8) == 0xF0) return c <= 0xF4 ? 4 : 0;
+    return 0;
+}
+
+}  // namespace
+
+bool Utf8Valid(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const int n = SequenceLength(static_cast<unsigned char>(text[i]));
+        if (n == 0 || i + n > text.size()) return false;
+        for (int k = 1; k < n; ++k)
+            if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::size_t Utf8Length(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        if (!IsContinuation(static_cast<unsigned char>(c))) ++count;
+    return count;
+}
+
+std::string Utf8Truncate(std::string_view text, std::size_t maxCharacters) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuation(static_cast<unsigned char>(text[i]))) continue;
+        if (count == maxCharacters) return std::string(text.substr(0, i));
+        ++count;
+    }
+    return std::string(text);
+}
+
+std::string Utf8DropLast(std::string_view text) {
+    if (text.empty()) return {};
+    std::size_t i = text.size() - 1;
+    while (i > 0 && IsContinuation(static_cast<unsigned char>(text[i]))) --i;
+    return std::string(text.substr(0, i));
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// Interfaces a component implements to receive pointer events. Each event goes to the nearest
+// element, from the one hit upwards, that has an active component implementing that interface.
+//   down     the pointer went down on the element
+//   up       the pointer that went down on it was released (wherever it is now)
+//   click    a tap: released over the same element without having become a drag
+//   drag     the pointer moved further than the drag threshold: begin, then move, then end
+//   scroll   a mouse wheel turned over the element
+#include "platform/engine/input/PointerEvent.h"
+
+namespace platform {
+
+class PointerDownHandler {
+public:
+    virtual ~PointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEvent& event) = 0;
+};
+
+class PointerUpHandler {
+public:
+    virtual ~PointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEvent& event) = 0;
+};
+
+class PointerClickHandler {
+public:
+    virtual ~PointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEvent& event) = 0;
+};
+
+class BeginDragHandler {
+public:
+    virtual ~BeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEvent& event) = 0;
+};
+
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void OnDrag(const PointerEvent& event) = 0;
+};
+
+class EndDragHandler {
+public:
+    virtual ~EndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEvent& event) = 0;
+};
+
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    // Positive amounts scroll the content up (the wheel turned away from the player).
+    virtual void OnScroll(const PointerEvent& event, float amount) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+// A raw pointer report as a backend (or a test) feeds it: mouse button or finger, in window pixels
+// with the origin at the upper left.
+#include "platform/engine/Vec2.h"
+
+namespace platform {
+
+struct PointerInput {
+    enum class Phase { Down, Move, Up, Cancel };
+    Phase phase = Phase::Down;
+    int pointerId = 0;  // the mouse is -1; fingers use their own ids
+    Vec2 windowPosition;
+};
+
+}  // namespace platform

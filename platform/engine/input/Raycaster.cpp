@@ -1,0 +1,50 @@
+#include "platform/engine/input/Raycaster.h"
+
+#include "platform/engine/components/FadeGroup.h"
+#include "platform/engine/components/Graphic.h"
+#include "platform/engine/components/ScrollArea.h"
+
+namespace platform {
+namespace {
+
+bool Hits(const Transform2D& world, const LayoutRect& rect, Vec2 point) {
+    if (!world.Invertible()) return false;
+    return rect.Contains(world.Inverse().Apply(point));
+}
+
+Element* Visit(const Element& e, const Transform2D& parentWorld, Vec2 point) {
+    if (!e.ActiveInHierarchy()) return nullptr;
+    const Transform2D world = parentWorld * e.LocalTransform();
+    const LayoutRect rect = e.Rect();
+    bool targetable = false;
+    bool clipsChildren = false;
+    for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
+        const Component* c = e.ComponentAt(i);
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* group = dynamic_cast<const FadeGroup*>(c); group && !group->BlocksRaycasts()) return nullptr;
+        if (auto* graphic = dynamic_cast<const Graphic*>(c); graphic && graphic->RaycastTarget()) targetable = true;
+        if (auto* scroll = dynamic_cast<const ScrollArea*>(c); scroll && scroll->ClipsContent()) clipsChildren = true;
+    }
+    if (!clipsChildren || Hits(world, rect, point))
+        for (std::size_t i = e.ChildCount(); i-- > 0;)
+            if (Element* hit = Visit(*e.Child(i), world, point)) return hit;
+    if (targetable && Hits(world, rect, point)) return const_cast<Element*>(&e);
+    return nullptr;
+}
+
+}  // namespace
+
+Element* Raycaster::Raycast(const Scene& scene, Vec2 canvasPoint) {
+    const auto layers = scene.Layers();
+    for (std::size_t i = layers.size(); i-- > 0;)
+        if (Element* hit = RaycastTree(*layers[i], canvasPoint)) return hit;
+    return nullptr;
+}
+
+Element* Raycaster::RaycastTree(const Element& root, Vec2 canvasPoint) {
+    Transform2D parentWorld;
+    if (root.Parent()) parentWorld = root.Parent()->WorldTransform();
+    return Visit(root, parentWorld, canvasPoint);
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/engine/render/DrawListBuilder.h"
+
+#include <algorithm>
+
+#include "platform/engine/components/FadeGroup.h"
+#include "platform/engine/components/Image.h"
+#include "platform/engine/components/RawImage.h"
+#include "platform/engine/components/ScrollArea.h"
+#include "platform/engine/components/Text.h"
+
+namespace platform {
+namespace {
+
+struct Inherited {
+    Transform2D world;
+    float alpha = 1;
+    bool hasClip = false;
+    LayoutRect clip;
+};
+
+LayoutRect Bounds(const Transform2D& world, const LayoutRect& r) {
+    const Vec2 corners[4] = {world.Apply({r.x, r.y}), world.Apply({r.x + r.width, r.y}),
+                             world.Apply({r.x, r.y + r.height}), world.Apply({r.x + r.width, r.y + r.height})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+DrawCommand& Begin(DrawList& out, const Element& e, const Inherited& at, const LayoutRect& rect, const Graphic& g,
+                   DrawCommand::Kind kind) {
+    DrawCommand& c = out.commands.emplace_back();
+    c.kind = kind;
+    c.element = &e;
+    c.elementName = e.Name();
+    c.world = at.world;
+    c.rect = rect;
+    c.color = g.DrawColor();
+    c.color.a *= at.alpha;
+    c.hasClip = at.hasClip;
+    c.clip = at.clip;
+    return c;
+}
+
+void Visit(const Element& e, const Transform2D& parentWorld, Inherited inherited, DrawList& out) {
+    if (!e.ActiveInHierarchy()) return;
+    inherited.world = parentWorld * e.LocalTransform();
+    const LayoutRect rect = e.Rect();
+    const ScrollArea* clipper = nullptr;
+    for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
+        const Component* component = e.ComponentAt(i);
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* group = dynamic_cast<const FadeGroup*>(component)) inherited.alpha *= group->Alpha();
+        if (auto* scroll = dynamic_cast<const ScrollArea*>(component); scroll && scroll->ClipsContent()) clipper = scroll;
+    }
+    // A fully faded subtree draws nothing.
+    if (inherited.alpha <= 0) return;
+    for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
+        const Component* component = e.ComponentAt(i);
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(component)) {
+            DrawCommand& c = Begin(out, e, inherited, rect, *image, DrawCommand::Kind::Image);
+            c.sprite = image->GetSprite();
+            c.fillMethod = image->GetFillMethod();
+            c.fillAmount = image->FillAmount();
+            c.fillOrigin = image->FillOrigin();
+            c.fillClockwise = image->FillClockwise();
+            c.preserveAspect = image->PreserveAspect();
+        } else if (auto* raw = dynamic_cast<const RawImage*>(component)) {
+            DrawCommand& c = Begin(out, e, inherited, rect, *raw, DrawCommand::Kind::Image);
+            c.rawTexture = raw->Texture();
+            c.uv = raw->UvRect();
+        } else if (auto* text = dynamic_cast<const Text*>(component)) {
+            if (text->GetText().empty()) continue;
+            DrawCommand& c = Begin(out, e, inherited, rect, *text, DrawCommand::Kind::Text);
+            c.text = text->GetText();
+            c.fontSize = text->FontSize();
+            c.alignment = text->Alignment();
+            c.wrap = text->Wrap();
+            c.overflow = text->Overflow();
+            c.bold = text->Bold();
+            c.lineSpacing = text->LineSpacing();
+            c.outlineWidth = text->OutlineWidth();
+            c.outlineColor = text->OutlineColor();
+            c.outlineColor.a *= inherited.alpha;
+        }
+    }
+    if (clipper) {
+        const LayoutRect own = Bounds(inherited.world, rect);
+        inherited.clip = inherited.hasClip ? LayoutRect::Intersection(inherited.clip, own) : own;
+        inherited.hasClip = true;
+    }
+    const Transform2D world = inherited.world;
+    for (std::size_t i = 0; i < e.ChildCount(); ++i) Visit(*e.Child(i), world, inherited, out);
+}
+
+}  // namespace
+
+void DrawListBuilder::Build(const Scene& scene, DrawList& out) {
+    for (const Element* layer : scene.Layers()) BuildTree(*layer, out);
+}
+
+void DrawListBuilder::BuildTree(const Element& root, DrawList& out) {
+    Transform2D parentWorld;
+    if (root.Parent()) parentWorld = root.Parent()->WorldTransform();
+    Visit(root, parentWorld, Inherited{}, out);
+}
+
+}  // namespace platform

@@ -1,0 +1,252 @@
+// Template fields of the engine's own component kinds. Every field is optional.
+#include "platform/engine/Element.h"
+#include "platform/engine/components/Button.h"
+#include "platform/engine/components/FadeGroup.h"
+#include "platform/engine/components/Image.h"
+#include "platform/engine/components/InputField.h"
+#include "platform/engine/components/PointerListener.h"
+#include "platform/engine/components/RawImage.h"
+#include "platform/engine/components/ScrollArea.h"
+#include "platform/engine/components/Switch.h"
+#include "platform/engine/components/Text.h"
+#include "platform/engine/components/Toggle.h"
+#include "platform/engine/components/ToggleGroup.h"
+#include "platform/engine/templates/ComponentReaders.h"
+
+namespace platform {
+namespace {
+
+void ReadComponentBase(Component& c, const JsonFields& f) {
+    bool enabled = true;
+    if (f.Read("enabled", enabled)) c.SetEnabled(enabled);
+}
+
+void ReadGraphic(Graphic& g, const JsonFields& f) {
+    ReadComponentBase(g, f);
+    Color color = g.GetColor();
+    if (f.Read("color", color)) g.SetColor(color);
+    float alpha = 0;
+    if (f.Read("alpha", alpha)) g.SetAlpha(alpha);
+    bool raycast = true;
+    if (f.Read("raycastTarget", raycast)) g.SetRaycastTarget(raycast);
+}
+
+// A sprite is a texture path, or {"texture": path, "rect": [x, y, w, h]} for part of a sheet.
+void ReadSprite(const JsonFields& f, Image& image) {
+    const nlohmann::json* v = f.Raw("sprite");
+    if (!v) return;
+    if (v->is_string()) {
+        image.SetSprite({v->get<std::string>(), {}});
+        return;
+    }
+    if (v->is_object()) {
+        JsonFields inner(*v, f.Where());
+        Sprite sprite;
+        LayoutRect rect;
+        if (inner.Read("texture", sprite.texture) && inner.Read("rect", rect))
+            sprite.rect = {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+                           static_cast<int>(rect.height)};
+        image.SetSprite(sprite);
+        return;
+    }
+    f.Complain("sprite", "should be a texture path or {\"texture\", \"rect\"}");
+}
+
+// A reference to another element of the template: a path below this element, resolved once the whole
+// tree exists.
+template <class T, class Apply>
+void ReadReference(Element& element, const JsonFields& f, std::string_view key, TemplateBuild& build, Apply apply) {
+    std::string path;
+    if (!f.Read(key, path)) return;
+    TemplateWhere where = f.Where();
+    std::string keyName(key);
+    build.Later([&element, path, where, keyName, apply] {
+        Element* target = element.Find(path);
+        T* component = target ? target->GetComponent<T>() : nullptr;
+        if (!component) {
+            where.Report("\"" + keyName + "\" names \"" + path + "\", which is not there, skipped");
+            return;
+        }
+        apply(component);
+    });
+}
+
+void ReadImage(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* image = e.AddComponent<Image>();
+    ReadGraphic(*image, f);
+    ReadSprite(f, *image);
+    FillMethod method = image->GetFillMethod();
+    if (f.ReadEnum<FillMethod>("fillMethod",
+                               {{"None", FillMethod::None},
+                                {"Horizontal", FillMethod::Horizontal},
+                                {"Vertical", FillMethod::Vertical},
+                                {"Radial360", FillMethod::Radial360}},
+                               method))
+        image->SetFillMethod(method);
+    float amount = 1;
+    if (f.Read("fillAmount", amount)) image->SetFillAmount(amount);
+    int origin = 0;
+    if (f.Read("fillOrigin", origin)) image->SetFillOrigin(origin);
+    bool flag = false;
+    if (f.Read("fillClockwise", flag)) image->SetFillClockwise(flag);
+    if (f.Read("preserveAspect", flag)) image->SetPreserveAspect(flag);
+}
+
+void ReadRawImage(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* raw = e.AddComponent<RawImage>();
+    ReadGraphic(*raw, f);
+    std::string texture;
+    if (f.Read("texture", texture)) raw->SetTexture(texture);
+    LayoutRect uv = raw->UvRect();
+    if (f.Read("uvRect", uv)) raw->SetUvRect(uv);
+}
+
+void ReadText(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* text = e.AddComponent<Text>();
+    ReadGraphic(*text, f);
+    std::string value;
+    if (f.Read("text", value)) text->SetText(value);
+    float number = 0;
+    if (f.Read("fontSize", number)) text->SetFontSize(number);
+    if (f.Read("lineSpacing", number)) text->SetLineSpacing(number);
+    if (f.Read("outlineWidth", number)) text->SetOutlineWidth(number);
+    Color outline = text->OutlineColor();
+    if (f.Read("outlineColor", outline)) text->SetOutlineColor(outline);
+    TextAlignment alignment = text->Alignment();
+    if (f.ReadEnum<TextAlignment>("alignment",
+                                  {{"UpperLeft", TextAlignment::UpperLeft},
+                                   {"UpperCenter", TextAlignment::UpperCenter},
+                                   {"UpperRight", TextAlignment::UpperRight},
+                                   {"MiddleLeft", TextAlignment::MiddleLeft},
+                                   {"MiddleCenter", TextAlignment::MiddleCenter},
+                                   {"MiddleRight", TextAlignment::MiddleRight},
+                                   {"LowerLeft", TextAlignment::LowerLeft},
+                                   {"LowerCenter", TextAlignment::LowerCenter},
+                                   {"LowerRight", TextAlignment::LowerRight}},
+                                  alignment))
+        text->SetAlignment(alignment);
+    TextOverflow overflow = text->Overflow();
+    if (f.ReadEnum<TextOverflow>(
+            "overflow",
+            {{"Overflow", TextOverflow::Overflow}, {"Truncate", TextOverflow::Truncate}, {"Shrink", TextOverflow::Shrink}},
+            overflow))
+        text->SetOverflow(overflow);
+    bool flag = false;
+    if (f.Read("wrap", flag)) text->SetWrap(flag);
+    if (f.Read("bold", flag)) text->SetBold(flag);
+}
+
+void ReadButton(Element& e, const JsonFields& f, TemplateBuild& build) {
+    auto* button = e.AddComponent<Button>();
+    ReadComponentBase(*button, f);
+    bool interactable = true;
+    if (f.Read("interactable", interactable)) button->SetInteractable(interactable);
+    LifeWatch alive = button->Watch();
+    ReadReference<Graphic>(e, f, "targetGraphic", build, [button, alive](Graphic* g) {
+        if (!Expired(alive)) button->SetTargetGraphic(g);
+    });
+}
+
+void ReadToggle(Element& e, const JsonFields& f, TemplateBuild& build) {
+    auto* toggle = e.AddComponent<Toggle>();
+    ReadComponentBase(*toggle, f);
+    bool flag = false;
+    if (f.Read("isOn", flag)) toggle->SetIsOnWithoutNotify(flag);
+    if (f.Read("interactable", flag)) toggle->SetInteractable(flag);
+    LifeWatch alive = toggle->Watch();
+    ReadReference<Graphic>(e, f, "graphic", build, [toggle, alive](Graphic* g) {
+        if (!Expired(alive)) toggle->SetGraphic(g);
+    });
+    // "group": true joins the nearest toggle group above.
+    bool grouped = false;
+    if (f.Read("group", grouped) && grouped)
+        build.Later([toggle, alive, &e, where = f.Where()] {
+            if (Expired(alive)) return;
+            ToggleGroup* group = e.Parent() ? e.Parent()->GetComponentInParent<ToggleGroup>() : nullptr;
+            if (!group) {
+                where.Report("\"group\" is set but no toggle group is above, skipped");
+                return;
+            }
+            toggle->SetGroup(group);
+        });
+}
+
+void ReadToggleGroup(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* group = e.AddComponent<ToggleGroup>();
+    ReadComponentBase(*group, f);
+    bool allow = false;
+    if (f.Read("allowSwitchOff", allow)) group->SetAllowSwitchOff(allow);
+}
+
+void ReadSwitch(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* sw = e.AddComponent<Switch>();
+    ReadComponentBase(*sw, f);
+    std::string knob;
+    if (f.Read("knob", knob)) sw->SetKnobPath(knob);
+    float offX = 0, onX = 0;
+    if (f.Read("offX", offX) & f.Read("onX", onX)) sw->SetKnobPositions(offX, onX);
+    Color off, on;
+    if (f.Read("offColor", off) & f.Read("onColor", on)) sw->SetTrackColors(off, on);
+    bool flag = false;
+    if (f.Read("isOn", flag)) sw->SetIsOnWithoutNotify(flag);
+    if (f.Read("interactable", flag)) sw->SetInteractable(flag);
+}
+
+void ReadInputField(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* field = e.AddComponent<InputField>();
+    ReadComponentBase(*field, f);
+    std::string value;
+    if (f.Read("textPath", value)) field->SetTextPath(value);
+    if (f.Read("placeholderPath", value)) field->SetPlaceholderPath(value);
+    int limit = 0;
+    if (f.Read("characterLimit", limit)) field->SetCharacterLimit(limit);
+    if (f.Read("text", value)) field->SetText(value);
+    bool flag = false;
+    if (f.Read("interactable", flag)) field->SetInteractable(flag);
+}
+
+void ReadScrollArea(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* scroll = e.AddComponent<ScrollArea>();
+    ReadComponentBase(*scroll, f);
+    std::string content;
+    if (f.Read("content", content)) scroll->SetContentPath(content);
+    bool flag = false;
+    if (f.Read("vertical", flag)) scroll->SetVertical(flag);
+    if (f.Read("horizontal", flag)) scroll->SetHorizontal(flag);
+    if (f.Read("inertia", flag)) scroll->SetInertia(flag);
+    if (f.Read("clip", flag)) scroll->SetClipsContent(flag);
+    float step = 0;
+    if (f.Read("wheelStep", step)) scroll->SetWheelStep(step);
+}
+
+void ReadFadeGroup(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* group = e.AddComponent<FadeGroup>();
+    ReadComponentBase(*group, f);
+    float alpha = 1;
+    if (f.Read("alpha", alpha)) group->SetAlpha(alpha);
+    bool flag = false;
+    if (f.Read("interactable", flag)) group->SetInteractable(flag);
+    if (f.Read("blocksRaycasts", flag)) group->SetBlocksRaycasts(flag);
+}
+
+void ReadPointerListener(Element& e, const JsonFields& f, TemplateBuild&) {
+    ReadComponentBase(*e.AddComponent<PointerListener>(), f);
+}
+
+}  // namespace
+
+void RegisterBuiltinReaders(ComponentReaders& readers) {
+    readers.Register("Image", ReadImage);
+    readers.Register("RawImage", ReadRawImage);
+    readers.Register("Text", ReadText);
+    readers.Register("Button", ReadButton);
+    readers.Register("Toggle", ReadToggle);
+    readers.Register("ToggleGroup", ReadToggleGroup);
+    readers.Register("Switch", ReadSwitch);
+    readers.Register("InputField", ReadInputField);
+    readers.Register("ScrollArea", ReadScrollArea);
+    readers.Register("FadeGroup", ReadFadeGroup);
+    readers.Register("PointerListener", ReadPointerListener);
+}
+
+}  // namespace platform

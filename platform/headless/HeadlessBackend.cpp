@@ -1,0 +1,65 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/time/MainLoop.h"
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend(int windowWidth, int windowHeight) {
+    Engine& engine = Engine::GetInstance();
+    auto ownDevice = std::make_unique<HeadlessDevice>();
+    device = ownDevice.get();
+    device->MutableFacts().screenWidth = windowWidth;
+    device->MutableFacts().screenHeight = windowHeight;
+    engine.SetDevice(std::move(ownDevice));
+    auto ownAudio = std::make_unique<SilentAudio>();
+    audio = ownAudio.get();
+    engine.SetAudio(std::move(ownAudio));
+    engine.SetRenderer(&renderer);
+    SetWindowSize(windowWidth, windowHeight);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (Engine::HasInstance()) Engine::GetInstance().SetRenderer(nullptr);
+}
+
+void HeadlessBackend::Step(double realSeconds) { MainLoop().Step(realSeconds); }
+
+void HeadlessBackend::StepFrames(int frames, double realSeconds) {
+    for (int i = 0; i < frames; ++i) Step(realSeconds);
+}
+
+void HeadlessBackend::SetWindowSize(int width, int height) { CurrentScene().Screen().SetWindowSize(width, height); }
+
+void HeadlessBackend::PointerDown(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Down, id, p}); }
+void HeadlessBackend::PointerMove(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Move, id, p}); }
+void HeadlessBackend::PointerUp(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Up, id, p}); }
+void HeadlessBackend::BackKey() { Input().QueueBackKey(); }
+void HeadlessBackend::TypeText(std::string utf8) { Input().QueueText(std::move(utf8)); }
+
+Vec2 HeadlessBackend::CanvasToWindow(Vec2 canvasPoint) const { return CurrentScene().Screen().CanvasToWindow(canvasPoint); }
+
+void HeadlessBackend::TapCanvas(Vec2 canvasPoint) {
+    const Vec2 p = CanvasToWindow(canvasPoint);
+    PointerDown(p);
+    Step();
+    PointerUp(p);
+    Step();
+}
+
+void HeadlessBackend::TapElement(const Element& element) {
+    TapCanvas(element.LocalToWorld(element.Rect().Center()));
+}
+
+void HeadlessBackend::DragCanvas(Vec2 from, Vec2 to, int steps) {
+    PointerDown(CanvasToWindow(from));
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        PointerMove(CanvasToWindow(from + (to - from) * (static_cast<float>(i) / steps)));
+        Step();
+    }
+    PointerUp(CanvasToWindow(to));
+    Step();
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// Runs the engine without a window: the caller steps frames with a chosen frame time and feeds
+// pointer and key input as a window would, so tests and simulated games go through the real input
+// path. Positions are window pixels (upper left origin) unless the name says canvas.
+#include "platform/engine/Element.h"
+#include "platform/engine/HeadlessDevice.h"
+#include "platform/engine/SilentAudio.h"
+#include "platform/headless/RecordingRenderer.h"
+
+namespace platform {
+
+class HeadlessBackend {
+public:
+    static constexpr double DefaultFrameSeconds = 1.0 / 60;
+
+    explicit HeadlessBackend(int windowWidth = 1920, int windowHeight = 1080);
+    ~HeadlessBackend();
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    void Step(double realSeconds = DefaultFrameSeconds);
+    void StepFrames(int frames, double realSeconds = DefaultFrameSeconds);
+    // Steps until the condition holds or maxSeconds of real time passed; answers whether it held.
+    template <class Predicate>
+    bool StepUntil(Predicate done, double maxSeconds, double realSeconds = DefaultFrameSeconds) {
+        for (double t = 0; t < maxSeconds; t += realSeconds) {
+            if (done()) return true;
+            Step(realSeconds);
+        }
+        return done();
+    }
+
+    void SetWindowSize(int width, int height);
+
+    void PointerDown(Vec2 windowPixel, int pointerId = -1);
+    void PointerMove(Vec2 windowPixel, int pointerId = -1);
+    void PointerUp(Vec2 windowPixel, int pointerId = -1);
+    void BackKey();
+    void TypeText(std::string utf8);
+
+    // A quick tap at a canvas point: down, one frame, up, one frame.
+    void TapCanvas(Vec2 canvasPoint);
+    // A tap on the centre of an element's rectangle as drawn.
+    void TapElement(const Element& element);
+    // Presses at from, moves to to in steps (a frame each) and releases there.
+    void DragCanvas(Vec2 from, Vec2 to, int steps = 8);
+
+    Vec2 CanvasToWindow(Vec2 canvasPoint) const;
+    const DrawList& LastDrawList() const { return renderer.Last(); }
+    HeadlessDevice& Device() { return *device; }
+    SilentAudio& Audio() { return *audio; }
+
+private:
+    RecordingRenderer renderer;
+    HeadlessDevice* device = nullptr;
+    SilentAudio* audio = nullptr;
+};
+
+}  // namespace platform
