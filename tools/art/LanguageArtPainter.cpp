@@ -85,15 +85,18 @@ Surface CardOrder(const Painter& p, const std::string& key, const std::string& e
     std::vector<WordBox> words = {{p.Word(key, english, WordStyle::Title, 72), 40, 22, 920, 76}};
     const double cardWidth = 104, gap = 12, left = (width - cards.size() * (cardWidth + gap) + gap) / 2;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        const double x = left + i * (cardWidth + gap);
+        // Right-to-left readers meet the strongest card on the right.
+        const std::size_t slot = p.arabic ? cards.size() - 1 - i : i;
+        const double x = left + slot * (cardWidth + gap);
         body += Card(cards[i].first, x, 128, cardWidth);
         body += Pill(x + 8, 306 + 34, cardWidth - 16, 50, "#3a6ea5", "#1f4770");
         words.push_back({{std::to_string(cards[i].second), WordStyle::Label, 60, false}, x + 16, 346, cardWidth - 32, 38});
     }
     // An arrow along the row says "strongest first" without words.
-    const double arrowLeft = left, arrowRight = width - left;
+    const double start = p.arabic ? width - left : left, end = p.arabic ? left : width - left;
+    const double tip = p.arabic ? end + 14 : end - 14;
     body += fmt::format(R"svg(<path d="M{0},318 H{1}" stroke="#b88a3b" stroke-width="4"/><path d="M{1},310 L{2},318 L{1},326 Z" fill="#b88a3b"/>)svg",
-                        arrowLeft, arrowRight - 14, arrowRight);
+                        start, tip, end);
     return p.Compose(width, height, body, words);
 }
 
@@ -114,12 +117,14 @@ Surface SuitSelectFirst(const Painter& p) {
     const int width = 1000, height = 430;
     std::string body = Panel(width, height);
     body += Card("h11", 430, 128, 140);
-    body += Pill(150, 226, 230, 84, "#4cb050", "#2e7d32");
-    body += Pill(620, 226, 230, 84, "#9aa3ad", "#626b75");
+    // Take comes first in the reading direction.
+    const double take = p.arabic ? 620 : 150, pass = p.arabic ? 150 : 620;
+    body += Pill(take, 226, 230, 84, "#4cb050", "#2e7d32");
+    body += Pill(pass, 226, 230, 84, "#9aa3ad", "#626b75");
     std::vector<WordBox> words = {
         {p.Word("Art_RuleSuitSelect1", "Round 1: take the turned suit", WordStyle::Title, 72), 40, 22, 920, 76},
-        {p.Word("Take", "Take", WordStyle::Label, 60), 170, 238, 190, 60},
-        {p.Word("Pass", "Pass", WordStyle::Label, 60), 640, 238, 190, 60}};
+        {p.Word("Take", "Take", WordStyle::Label, 60), take + 20, 238, 190, 60},
+        {p.Word("Pass", "Pass", WordStyle::Label, 60), pass + 20, 238, 190, 60}};
     return p.Compose(width, height, body, words);
 }
 
@@ -181,8 +186,8 @@ Surface CoincheResult(const Painter& p) {
         body += SuitSymbol('h', 238, y + 50, 50);
         body += fmt::format(R"svg(<path d="M310,{0} H380" stroke="#b88a3b" stroke-width="8" stroke-linecap="round"/><path d="M376,{1} L400,{0} L376,{2} Z" fill="#b88a3b"/>)svg",
                             y + 50, y + 36, y + 64);
-        const std::string scored = p.arabic ? points + " " + std::to_string(rows[i].score)
-                                            : std::to_string(rows[i].score) + " " + points;
+        // Logical order in every language: Pango lays the number and the word out in the script's direction.
+        const std::string scored = std::to_string(rows[i].score) + " " + points;
         words.push_back({{scored, WordStyle::Dark, 72, p.arabic}, 420, y + 14, 220, 72});
         body += rows[i].made
                     ? fmt::format(R"svg(<circle cx="720" cy="{0}" r="44" fill="#43a047"/><path d="M698,{0} L714,{1} L744,{2}" stroke="#ffffff" stroke-width="11" fill="none" stroke-linecap="round" stroke-linejoin="round"/>)svg",
