@@ -1,6 +1,6 @@
 #pragma once
 // Shared body of the two statistics fuzzers: any file loads, and what it loaded survives a save and
-// a load unchanged.
+// a load.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -24,10 +24,10 @@ inline int FuzzStatsFile(progress::StatsFileKind kind, const std::uint8_t* data,
     for (const std::string& value : progress::StatsFile::Texts(loaded)) saved.texts.emplace_back(value);
     progress::PlayerStatsSet reloaded;
     if (!progress::StatsFile::Apply(saved, reloaded).empty()) std::abort();
+    // Seven significant digits may round a value once; after that the file no longer changes.
+    if (progress::StatsFile::Texts(reloaded) != progress::StatsFile::Texts(loaded)) std::abort();
     if (reloaded.gamePlay != loaded.gamePlay || reloaded.bestScore != loaded.bestScore ||
-        reloaded.averageDefencePoints != loaded.averageDefencePoints ||
-        !SameValue(reloaded.averageAttackPoints, loaded.averageAttackPoints) ||
-        !SameValue(reloaded.successInAttack, loaded.successInAttack) || !SameValue(reloaded.winRatio, loaded.winRatio))
+        !SameValue(reloaded.winRatio, loaded.winRatio))
         std::abort();
     return 0;
 }
