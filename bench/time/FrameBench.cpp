@@ -11,6 +11,10 @@
 
 namespace {
 
+struct Position {
+    float x = 0, y = 0, z = 0;
+};
+
 platform::Sequence Waiting(int index) {
     for (;;) {
         if (index % 2 == 0) co_await platform::WaitSeconds(1000);
@@ -20,11 +24,11 @@ platform::Sequence Waiting(int index) {
 
 void BM_BusyFrame(benchmark::State& state) {
     platform::AppContext::Reset();
-    std::vector<platform::Vec3> positions(100);
+    std::vector<Position> positions(100);
     for (int i = 0; i < 100; ++i) {
-        platform::Vec3* p = &positions[i];
+        Position* p = &positions[i];
         platform::Tweens()
-            .To([p] { return *p; }, [p](const platform::Vec3& v) { *p = v; }, platform::Vec3{100, 50, 0}, 1)
+            .To([p] { return *p; }, [p](const Position& v) { *p = v; }, {100, 50, 0}, 1)
             .SetEase(platform::EaseType::OutBack)
             .SetLoops(-1, platform::LoopType::Yoyo);
     }

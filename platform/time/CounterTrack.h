@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/time/TweenTrack.h"
-#include "platform/time/TweenValues.h"
+#include "platform/time/TweenValueMath.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ public:
         if (relative) to = from + to;
     }
     void Apply(float progress) override {
-        if (onStep) onStep(progress == 1 ? to : Lerp(from, to, progress));
+        if (onStep) onStep(progress == 1 ? to : TweenLerp(from, to, progress));
     }
 
 private:

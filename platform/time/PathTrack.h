@@ -1,6 +1,7 @@
 #pragma once
 // Moves a value along a path that starts where the value is and goes through the given points (or,
-// when relative, through points given as offsets from the start).
+// when relative, through points given as offsets from the start). Works for values with x and y (and
+// z) members.
 #include <utility>
 #include <vector>
 
@@ -9,26 +10,42 @@
 
 namespace platform {
 
+template <class T>
+concept TweenPathValue = TweenXY<T> || TweenXYZ<T>;
+
+template <TweenPathValue T>
 class PathTrack final : public TweenTrack {
 public:
-    PathTrack(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, std::vector<Vec3> points, PathType type)
+    PathTrack(TweenGetter<T> getter, TweenSetter<T> setter, std::vector<T> points, PathType type)
         : getter(std::move(getter)), setter(std::move(setter)), points(std::move(points)), type(type) {}
 
     void Capture(bool relative) override {
-        const Vec3 start = getter ? getter() : Vec3{};
-        std::vector<Vec3> through{start};
-        for (const Vec3& p : points) through.push_back(relative ? start + p : p);
+        start = getter ? getter() : T{};
+        std::vector<PathPoint> through{ToPoint(start)};
+        for (const T& p : points) through.push_back(ToPoint(relative ? TweenAdd(start, p) : p));
         path = TweenPath(std::move(through), type);
     }
     void Apply(float progress) override {
-        if (setter) setter(path.At(progress));
+        if (!setter) return;
+        const PathPoint at = path.At(progress);
+        T value = start;
+        value.x = at.x;
+        value.y = at.y;
+        if constexpr (TweenXYZ<T>) value.z = at.z;
+        setter(value);
     }
 
 private:
-    TweenGetter<Vec3> getter;
-    TweenSetter<Vec3> setter;
-    std::vector<Vec3> points;
+    static PathPoint ToPoint(const T& v) {
+        if constexpr (TweenXYZ<T>) return {v.x, v.y, v.z};
+        else return {v.x, v.y, 0};
+    }
+
+    TweenGetter<T> getter;
+    TweenSetter<T> setter;
+    std::vector<T> points;
     PathType type;
+    T start{};
     TweenPath path;
 };
 

@@ -18,7 +18,7 @@ inline float PunchWave(float t, int vibrations, float elasticity) {
     return swing * (1 - t);
 }
 
-template <class T>
+template <TweenValue T>
 class PunchTrack final : public TweenTrack {
 public:
     PunchTrack(TweenGetter<T> getter, TweenSetter<T> setter, T punch, int vibrations, float elasticity)
@@ -32,7 +32,7 @@ public:
     void Apply(float progress) override {
         if (!setter) return;
         const float share = PunchWave(progress, vibrations, elasticity);
-        setter(share == 0 ? origin : origin + punch * share);
+        setter(share == 0 ? origin : TweenAdd(origin, TweenScale(punch, share)));
     }
 
 private:

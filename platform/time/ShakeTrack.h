@@ -13,25 +13,25 @@
 
 namespace platform {
 
-namespace shake {
 // Offsets alternate sides, so the shake reads as a shake and not as a drift.
-inline float Offset(RandomSource& random, float strength, int index) {
+template <TweenValue T>
+T ShakeOffset(RandomSource& random, const T& strength, int index) {
     const float side = index % 2 == 0 ? 1.0f : -1.0f;
-    return side * strength * random.Range(0.5f, 1.0f);
+    if constexpr (TweenXY<T> || TweenXYZ<T>) {
+        const float angle = (index % 2) * std::numbers::pi_v<float> + random.Range(-1.2f, 1.2f);
+        const float reach = random.Range(0.5f, 1.0f);
+        T out = strength;
+        out.x = strength.x * reach * std::cos(angle);
+        out.y = strength.y * reach * std::sin(angle);
+        if constexpr (TweenXYZ<T>) out.z = -side * strength.z * random.Range(0.5f, 1.0f);
+        return out;
+    } else {
+        const float reach = random.Range(0.5f, 1.0f);
+        return TweenScale(strength, side * reach);
+    }
 }
-inline Vec2 Offset(RandomSource& random, const Vec2& strength, int index) {
-    const float base = static_cast<float>(index % 2) * std::numbers::pi_v<float>;
-    const float angle = base + random.Range(-1.2f, 1.2f);
-    const float reach = random.Range(0.5f, 1.0f);
-    return {strength.x * reach * std::cos(angle), strength.y * reach * std::sin(angle)};
-}
-inline Vec3 Offset(RandomSource& random, const Vec3& strength, int index) {
-    const Vec2 flat = Offset(random, Vec2{strength.x, strength.y}, index);
-    return {flat.x, flat.y, Offset(random, strength.z, index + 1)};
-}
-}  // namespace shake
 
-template <class T>
+template <TweenValue T>
 class ShakeTrack final : public TweenTrack {
 public:
     ShakeTrack(TweenGetter<T> getter, TweenSetter<T> setter, T strength, int vibrations, std::uint64_t seed)
@@ -43,12 +43,13 @@ public:
 
     void Capture(bool) override {
         origin = getter ? getter() : T{};
-        offsets.assign(1, T{});
+        const T none = TweenScale(strength, 0);
+        offsets.assign(1, none);
         for (int i = 1; i < vibrations; ++i) {
             const float fade = 1 - static_cast<float>(i) / static_cast<float>(vibrations);
-            offsets.push_back(shake::Offset(random, strength, i) * fade);
+            offsets.push_back(TweenScale(ShakeOffset(random, strength, i), fade));
         }
-        offsets.push_back(T{});
+        offsets.push_back(none);
     }
     void Apply(float progress) override {
         if (!setter) return;
@@ -59,7 +60,7 @@ public:
         const float scaled = progress * static_cast<float>(offsets.size() - 1);
         const std::size_t i = std::min(static_cast<std::size_t>(scaled), offsets.size() - 2);
         const float k = scaled - static_cast<float>(i);
-        setter(origin + Lerp(offsets[i], offsets[i + 1], k));
+        setter(TweenAdd(origin, TweenLerp(offsets[i], offsets[i + 1], k)));
     }
 
 private:

@@ -9,9 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/time/CounterTrack.h"
 #include "platform/time/MainLoop.h"
-#include "platform/time/PathTrack.h"
-#include "platform/time/PunchTrack.h"
-#include "platform/time/ShakeTrack.h"
 
 namespace platform {
 namespace {
@@ -76,86 +73,11 @@ Tween TweenManager::Make(std::unique_ptr<TweenTrack> track, double duration) {
     return handle;
 }
 
-Tween TweenManager::To(TweenGetter<float> getter, TweenSetter<float> setter, float end, double duration) {
-    return Make(std::make_unique<ValueTrack<float>>(std::move(getter), std::move(setter), end), duration);
-}
-Tween TweenManager::To(TweenGetter<Vec2> getter, TweenSetter<Vec2> setter, Vec2 end, double duration) {
-    return Make(std::make_unique<ValueTrack<Vec2>>(std::move(getter), std::move(setter), end), duration);
-}
-Tween TweenManager::To(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 end, double duration) {
-    return Make(std::make_unique<ValueTrack<Vec3>>(std::move(getter), std::move(setter), end), duration);
-}
-Tween TweenManager::To(TweenGetter<Rgba> getter, TweenSetter<Rgba> setter, Rgba end, double duration) {
-    return Make(std::make_unique<ValueTrack<Rgba>>(std::move(getter), std::move(setter), end), duration);
-}
-
 Tween TweenManager::Counter(float from, float to, double duration, std::function<void(float)> onStep) {
     return Make(std::make_unique<CounterTrack>(from, to, std::move(onStep)), duration);
 }
 
-Tween TweenManager::Punch(TweenGetter<float> getter, TweenSetter<float> setter, float punch, double duration,
-                          int vibrations, float elasticity) {
-    return Make(std::make_unique<PunchTrack<float>>(std::move(getter), std::move(setter), punch, vibrations,
-                                                    elasticity),
-                duration)
-        .SetEase(EaseType::Linear);
-}
-Tween TweenManager::Punch(TweenGetter<Vec2> getter, TweenSetter<Vec2> setter, Vec2 punch, double duration,
-                          int vibrations, float elasticity) {
-    return Make(std::make_unique<PunchTrack<Vec2>>(std::move(getter), std::move(setter), punch, vibrations,
-                                                   elasticity),
-                duration)
-        .SetEase(EaseType::Linear);
-}
-Tween TweenManager::Punch(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 punch, double duration,
-                          int vibrations, float elasticity) {
-    return Make(std::make_unique<PunchTrack<Vec3>>(std::move(getter), std::move(setter), punch, vibrations,
-                                                   elasticity),
-                duration)
-        .SetEase(EaseType::Linear);
-}
-
-Tween TweenManager::Shake(TweenGetter<float> getter, TweenSetter<float> setter, float strength, double duration,
-                          int vibrations) {
-    return Make(std::make_unique<ShakeTrack<float>>(std::move(getter), std::move(setter), strength, vibrations,
-                                                    nextTweenId),
-                duration)
-        .SetEase(EaseType::Linear);
-}
-Tween TweenManager::Shake(TweenGetter<Vec2> getter, TweenSetter<Vec2> setter, Vec2 strength, double duration,
-                          int vibrations) {
-    return Make(std::make_unique<ShakeTrack<Vec2>>(std::move(getter), std::move(setter), strength, vibrations,
-                                                   nextTweenId),
-                duration)
-        .SetEase(EaseType::Linear);
-}
-Tween TweenManager::Shake(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 strength, double duration,
-                          int vibrations) {
-    return Make(std::make_unique<ShakeTrack<Vec3>>(std::move(getter), std::move(setter), strength, vibrations,
-                                                   nextTweenId),
-                duration)
-        .SetEase(EaseType::Linear);
-}
-
-Tween TweenManager::Path(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, std::vector<Vec3> points,
-                         double duration, PathType type) {
-    return Make(std::make_unique<PathTrack>(std::move(getter), std::move(setter), std::move(points), type), duration);
-}
-
-Tween TweenManager::Path(TweenGetter<Vec2> getter, TweenSetter<Vec2> setter, std::vector<Vec2> points,
-                         double duration, PathType type) {
-    std::vector<Vec3> flat;
-    flat.reserve(points.size());
-    for (const Vec2& p : points) flat.push_back({p.x, p.y, 0});
-    TweenGetter<Vec3> get;
-    if (getter) get = [getter = std::move(getter)] {
-            const Vec2 v = getter();
-            return Vec3{v.x, v.y, 0};
-        };
-    TweenSetter<Vec3> set;
-    if (setter) set = [setter = std::move(setter)](const Vec3& v) { setter(Vec2{v.x, v.y}); };
-    return Path(std::move(get), std::move(set), std::move(flat), duration, type);
-}
+std::uint64_t TweenManager::NextSeed() { return nextTweenId; }
 
 TweenSequence TweenManager::NewSequence() {
     const Tween made = Make(nullptr, 0);

@@ -1,14 +1,19 @@
 #pragma once
 // Makes and runs the tweens: every frame in the Tweens phase, each running tween advances by the frame's
-// game time (or real time), in the order the tweens were made. Generic values only; the element
-// shortcuts (move, rotate, scale, fade...) are built on these.
+// game time (or real time), in the order the tweens were made. Generic values only (numbers and
+// structs with x, y, z or r, g, b, a members); the element shortcuts (move, rotate, scale, fade...) are
+// built on these.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Singleton.h"
+#include "platform/time/PathTrack.h"
+#include "platform/time/PunchTrack.h"
+#include "platform/time/ShakeTrack.h"
 #include "platform/time/Tween.h"
 #include "platform/time/TweenPath.h"
 #include "platform/time/TweenSequence.h"
@@ -23,36 +28,56 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // From the value the getter gives when the tween starts to the end value.
-    Tween To(TweenGetter<float> getter, TweenSetter<float> setter, float end, double duration);
-    Tween To(TweenGetter<Vec2> getter, TweenSetter<Vec2> setter, Vec2 end, double duration);
-    Tween To(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 end, double duration);
-    Tween To(TweenGetter<Rgba> getter, TweenSetter<Rgba> setter, Rgba end, double duration);
+    // The value type a getter gives: a number, or a struct with x, y (and z) or r, g, b, a members.
+    template <class Getter>
+    using ValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
+
+    // From the value the getter gives when the tween starts to the end value:
+    //     Tweens().To([&] { return e.LocalScale(); }, [&](Vec3 s) { e.SetLocalScale(s); }, {1, 1, 1}, 0.3);
+    template <class Getter, class Setter>
+    Tween To(Getter getter, Setter setter, std::type_identity_t<ValueOf<Getter>> end, double duration) {
+        using T = ValueOf<Getter>;
+        return Make(std::make_unique<ValueTrack<T>>(TweenGetter<T>(std::move(getter)),
+                                                    TweenSetter<T>(std::move(setter)), end),
+                    duration);
+    }
 
     // Counts from one number to another, handing every step's value to onStep (the end value exactly).
     Tween Counter(float from, float to, double duration, std::function<void(float)> onStep);
 
     // Swings out by punch and back, vibrations times, ending where it started. Linear unless eased.
-    Tween Punch(TweenGetter<float> getter, TweenSetter<float> setter, float punch, double duration,
-                int vibrations = 10, float elasticity = 1);
-    Tween Punch(TweenGetter<Vec2> getter, TweenSetter<Vec2> setter, Vec2 punch, double duration,
-                int vibrations = 10, float elasticity = 1);
-    Tween Punch(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 punch, double duration,
-                int vibrations = 10, float elasticity = 1);
+    template <class Getter, class Setter>
+    Tween Punch(Getter getter, Setter setter, std::type_identity_t<ValueOf<Getter>> punch, double duration,
+                int vibrations = 10, float elasticity = 1) {
+        using T = ValueOf<Getter>;
+        return Make(std::make_unique<PunchTrack<T>>(TweenGetter<T>(std::move(getter)),
+                                                    TweenSetter<T>(std::move(setter)), punch, vibrations,
+                                                    elasticity),
+                    duration)
+            .SetEase(EaseType::Linear);
+    }
 
     // Random jolts up to strength, fading, ending where it started. Linear unless eased.
-    Tween Shake(TweenGetter<float> getter, TweenSetter<float> setter, float strength, double duration,
-                int vibrations = 10);
-    Tween Shake(TweenGetter<Vec2> getter, TweenSetter<Vec2> setter, Vec2 strength, double duration,
-                int vibrations = 10);
-    Tween Shake(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 strength, double duration,
-                int vibrations = 10);
+    template <class Getter, class Setter>
+    Tween Shake(Getter getter, Setter setter, std::type_identity_t<ValueOf<Getter>> strength, double duration,
+                int vibrations = 10) {
+        using T = ValueOf<Getter>;
+        return Make(std::make_unique<ShakeTrack<T>>(TweenGetter<T>(std::move(getter)),
+                                                    TweenSetter<T>(std::move(setter)), strength, vibrations,
+                                                    NextSeed()),
+                    duration)
+            .SetEase(EaseType::Linear);
+    }
 
     // From where the value is, through the points, at constant speed.
-    Tween Path(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, std::vector<Vec3> points, double duration,
-               PathType type = PathType::Linear);
-    Tween Path(TweenGetter<Vec2> getter, TweenSetter<Vec2> setter, std::vector<Vec2> points, double duration,
-               PathType type = PathType::Linear);
+    template <class Getter, class Setter>
+    Tween Path(Getter getter, Setter setter, std::vector<ValueOf<Getter>> points, double duration,
+               PathType type = PathType::Linear) {
+        using T = ValueOf<Getter>;
+        return Make(std::make_unique<PathTrack<T>>(TweenGetter<T>(std::move(getter)),
+                                                   TweenSetter<T>(std::move(setter)), std::move(points), type),
+                    duration);
+    }
 
     TweenSequence NewSequence();
 
@@ -78,6 +103,7 @@ public:
 
 private:
     Tween Make(std::unique_ptr<TweenTrack> track, double duration);
+    static std::uint64_t NextSeed();
     void RunPass();
     void Advance(TweenRecord& record, double elapsed, bool forward);
     void MoveSequence(TweenRecord& sequence, double from, double to);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/time/TweenTrack.h"
-#include "platform/time/TweenValues.h"
+#include "platform/time/TweenValueMath.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ using TweenGetter = std::function<T()>;
 template <class T>
 using TweenSetter = std::function<void(const T&)>;
 
-template <class T>
+template <TweenValue T>
 class ValueTrack final : public TweenTrack {
 public:
     ValueTrack(TweenGetter<T> getter, TweenSetter<T> setter, T end)
@@ -21,14 +21,14 @@ public:
 
     void Capture(bool relative) override {
         from = getter ? getter() : T{};
-        to = relative ? from + end : end;
+        to = relative ? TweenAdd(from, end) : end;
     }
     void Apply(float progress) override {
         if (!setter) return;
         // The ends are set exactly: from + (to - from) * 1 need not equal to.
         if (progress == 1) setter(to);
         else if (progress == 0) setter(from);
-        else setter(Lerp(from, to, progress));
+        else setter(TweenLerp(from, to, progress));
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/time/MainLoop.h"
 #include "tests/support/FreshApp.h"
+#include "tests/time/TweenTestValues.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ using platform::MainLoop;
 using platform::Tween;
 using platform::Tweens;
 using platform::TweenSequence;
-using platform::Vec2;
-using platform::Vec3;
+using tween_test::Colour;
+using tween_test::P2;
+using tween_test::P3;
 
 class TweenTest : public testing_support::FreshApp {
 protected:
@@ -47,19 +49,19 @@ TEST_F(TweenTest, ReadsItsStartWhenItStartsAndEndsExactly) {
 }
 
 TEST_F(TweenTest, EndValuesAreExactForEveryValueType) {
-    Vec2 v2{0.1f, 0.2f};
-    Vec3 v3{0.3f, 0.7f, 0.9f};
-    platform::Rgba colour{0.1f, 0.2f, 0.3f, 0.4f};
-    Tweens().To([&] { return v2; }, [&](const Vec2& v) { v2 = v; }, Vec2{0.7f, 1.3f}, 0.7).SetEase(EaseType::InOutSine);
-    Tweens().To([&] { return v3; }, [&](const Vec3& v) { v3 = v; }, Vec3{1.1f, 0.3f, 0.1f}, 0.7).SetEase(EaseType::OutBack);
+    P2 v2{0.1f, 0.2f};
+    P3 v3{0.3f, 0.7f, 0.9f};
+    Colour colour{0.1f, 0.2f, 0.3f, 0.4f};
+    Tweens().To([&] { return v2; }, [&](const P2& v) { v2 = v; }, P2{0.7f, 1.3f}, 0.7).SetEase(EaseType::InOutSine);
+    Tweens().To([&] { return v3; }, [&](const P3& v) { v3 = v; }, P3{1.1f, 0.3f, 0.1f}, 0.7).SetEase(EaseType::OutBack);
     Tweens()
-        .To([&] { return colour; }, [&](const platform::Rgba& c) { colour = c; }, platform::Rgba{1, 0.5f, 0.3f, 0.9f}, 0.7)
+        .To([&] { return colour; }, [&](const Colour& c) { colour = c; }, Colour{1, 0.5f, 0.3f, 0.9f}, 0.7)
         .SetEase(EaseType::OutElastic);
     for (int i = 0; i < 7; ++i) MainLoop().Step(0.1 + 1e-12);
     MainLoop().Step(0.1);
-    EXPECT_EQ(v2, (Vec2{0.7f, 1.3f}));
-    EXPECT_EQ(v3, (Vec3{1.1f, 0.3f, 0.1f}));
-    EXPECT_EQ(colour, (platform::Rgba{1, 0.5f, 0.3f, 0.9f}));
+    EXPECT_EQ(v2, (P2{0.7f, 1.3f}));
+    EXPECT_EQ(v3, (P3{1.1f, 0.3f, 0.1f}));
+    EXPECT_EQ(colour, (Colour{1, 0.5f, 0.3f, 0.9f}));
 }
 
 TEST_F(TweenTest, DelayRelativeAndCallbacks) {
@@ -211,21 +213,21 @@ TEST_F(TweenTest, PunchWithoutElasticityNeverGoesBehindTheStart) {
 }
 
 TEST_F(TweenTest, ShakeStaysWithinItsStrengthAndEndsAtTheStart) {
-    Vec2 at{5, 5};
+    P2 at{5, 5};
     float farthest = 0;
-    Tweens().Shake([&] { return at; }, [&](const Vec2& v) { at = v; }, Vec2{10, 10}, 0.5, 10).OnUpdate([&] {
+    Tweens().Shake([&] { return at; }, [&](const P2& v) { at = v; }, P2{10, 10}, 0.5, 10).OnUpdate([&] {
         farthest = std::max({farthest, std::abs(at.x - 5), std::abs(at.y - 5)});
     });
     for (int i = 0; i < 60; ++i) MainLoop().Step(0.01);
-    EXPECT_EQ(at, (Vec2{5, 5}));
+    EXPECT_EQ(at, (P2{5, 5}));
     EXPECT_GT(farthest, 2.0f);
     EXPECT_LE(farthest, 10.0f);
 }
 
 TEST_F(TweenTest, PathsStartWhereTheValueIsAndWalkAtConstantSpeed) {
-    Vec3 at{0, 0, 0};
+    P3 at{0, 0, 0};
     Tweens()
-        .Path([&] { return at; }, [&](const Vec3& v) { at = v; }, {{10, 0, 0}, {10, 30, 0}}, 1)
+        .Path([&] { return at; }, [&](const P3& v) { at = v; }, {{10, 0, 0}, {10, 30, 0}}, 1)
         .SetEase(EaseType::Linear);
     Step();  // a quarter of 40 units: along the first leg
     EXPECT_NEAR(at.x, 10, 1e-4);
@@ -234,14 +236,15 @@ TEST_F(TweenTest, PathsStartWhereTheValueIsAndWalkAtConstantSpeed) {
     EXPECT_NEAR(at.x, 10, 1e-4);
     EXPECT_NEAR(at.y, 10, 1e-4);
     Run(0.5);
-    EXPECT_EQ(at, (Vec3{10, 30, 0}));
+    EXPECT_EQ(at, (P3{10, 30, 0}));
 }
 
 TEST_F(TweenTest, CatmullRomPathsPassThroughEveryPoint) {
     platform::TweenPath path({{0, 0, 0}, {10, 10, 0}, {20, 0, 0}}, platform::PathType::CatmullRom);
-    EXPECT_EQ(path.At(0), (Vec3{0, 0, 0}));
-    EXPECT_EQ(path.At(1), (Vec3{20, 0, 0}));
-    const Vec3 middle = path.At(0.5f);  // symmetric path: the middle point is halfway along
+    using P3 = platform::PathPoint;
+    EXPECT_EQ(path.At(0), (P3{0, 0, 0}));
+    EXPECT_EQ(path.At(1), (P3{20, 0, 0}));
+    const P3 middle = path.At(0.5f);  // symmetric path: the middle point is halfway along
     EXPECT_NEAR(middle.x, 10, 0.05);
     EXPECT_NEAR(middle.y, 10, 0.05);
     EXPECT_GT(path.Length(), 2 * 14.142f);  // longer than the straight legs: it curves
@@ -267,6 +270,39 @@ TEST_F(TweenTest, PauseHoldsATweenWhereItIs) {
     Tweens().PlayAll();
     Step();
     EXPECT_FLOAT_EQ(value, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Shaped like the engine's own point: constructors, methods and a member the tween does not drive.
+struct Placement {
+    float x = 0, y = 0;
+    int layer = 7;
+    Placement() = default;
+    Placement(float x_, float y_) : x(x_), y(y_) {}
+};
+
+TEST_F(TweenTest, AnyValueWithTheRightMembersIsTweenedMemberByMember) {
+    Placement at(1, 1);
+    at.layer = 3;
+    Tweens()
+        .To([&] { return at; }, [&](Placement p) { at = p; }, {5, 9}, 0.5)
+        .SetEase(EaseType::Linear);
+    Step();
+    EXPECT_FLOAT_EQ(at.x, 3);
+    EXPECT_FLOAT_EQ(at.y, 5);
+    EXPECT_EQ(at.layer, 3);  // copied from the start value, never mixed
+    Tweens().KillAll();
+    at = Placement(1, 1);
+    std::vector<Placement> corner{{5, 1}, {5, 9}};  // 4 units right, then 8 up
+    Tweens().Path([&] { return at; }, [&](Placement p) { at = p; }, corner, 1).SetEase(EaseType::Linear);
+    Step();
+    Step();  // half of 12 units: 2 units up the second leg
+    EXPECT_NEAR(at.x, 5, 1e-4);
+    EXPECT_NEAR(at.y, 3, 1e-4);
+    EXPECT_EQ(at.layer, 7);
 }
 
 }  // namespace
