@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "flow/fsm/State.h"
+#include "platform/engine/Element.h"
+#include "platform/engine/Engine.h"
 #include "platform/time/MainLoop.h"
 
 namespace NewThemeFrame::FSM {
 
 MonoHelper::MonoHelper() {
+    object = platform::CurrentScene().SystemRoot().CreateChild("MonoHelper");
+    objectLife = object->Watch();
     platform::FrameLoop& loop = platform::MainLoop();
     waitFromFrame = loop.FrameCount();
     waitFromGameTime = loop.Clock().GameTime();
@@ -23,7 +27,10 @@ MonoHelper::~MonoHelper() {
     platform::FrameLoop& loop = platform::MainLoop();
     loop.Remove(phaseId);
     loop.RemoveBusyCheck(busyCheckId);
+    if (platform::Element* mine = Object(); mine && platform::Engine::HasInstance()) mine->Destroy();
 }
+
+platform::Element* MonoHelper::Object() const { return platform::Expired(objectLife) ? nullptr : object; }
 
 void MonoHelper::AddUpdateEventState(State* state) {
     if (state && std::find(needUpdateEventStates.begin(), needUpdateEventStates.end(), state) ==

@@ -1,12 +1,17 @@
 #pragma once
 // The update driver of the state machines: one for the whole app, made the first time the framework
-// touches it. Every frame (or every invokeInterval game seconds, when that is above 0), in the state
+// touches it, with its object "MonoHelper" among the scene's managers. Every frame (or every invokeInterval game seconds, when that is above 0), in the state
 // machine phase of the main loop, it runs the update action of each active state, in the order the
 // states became active. Its first walk comes one frame (or one interval) after it was made.
 #include <vector>
 
+#include "platform/core/Lifetime.h"
 #include "platform/core/Singleton.h"
 #include "platform/time/GameClock.h"
+
+namespace platform {
+class Element;
+}
 
 namespace NewThemeFrame::FSM {
 
@@ -23,6 +28,9 @@ public:
     void RemoveUpdateEventState(State* state);
     const std::vector<State*>& NeedUpdateEventStates() const { return needUpdateEventStates; }
 
+    // Its object in the scene, while the scene has it.
+    platform::Element* Object() const;
+
     float InvokeInterval() const { return invokeInterval; }
     void InvokeInterval(float seconds) { invokeInterval = seconds; }
 
@@ -34,6 +42,8 @@ private:
     float invokeInterval = -1;
     long long waitFromFrame = 0;
     double waitFromGameTime = 0;
+    platform::Element* object = nullptr;
+    platform::LifeWatch objectLife;
     int phaseId = 0;
     int busyCheckId = 0;
 };

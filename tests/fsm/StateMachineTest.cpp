@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flow/fsm/MonoHelper.h"
+#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/time/MainLoop.h"
 #include "tests/support/FreshApp.h"
@@ -293,6 +294,19 @@ TEST_F(StateMachineTest, ADestroyedActiveStateLeavesTheDriver) {
     }
     EXPECT_TRUE(MonoHelper::GetInstance().NeedUpdateEventStates().empty());
     Tick();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateMachineTest, TheDriverHasItsObjectAmongTheSceneManagers) {
+    State a("A");
+    a.EnterState();
+    platform::Element* object = platform::CurrentScene().SystemRoot().FindChild("MonoHelper");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(MonoHelper::GetInstance().Object(), object);
+    a.ExitState();
 }
 
 }  // namespace
