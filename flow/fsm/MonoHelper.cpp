@@ -1,8 +1,11 @@
 #include "flow/fsm/MonoHelper.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "flow/fsm/State.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/Engine.h"
 #include "platform/time/MainLoop.h"
@@ -62,7 +65,11 @@ void MonoHelper::Walk() {
         State* state = needUpdateEventStates[i];
         if (!state->OnStateUpdate) continue;
         const StateAction action = state->OnStateUpdate;  // the action may replace itself
-        action(*state);
+        try {
+            action(*state);
+        } catch (const std::exception& e) {  // game code in a condition or an enter action
+            platform::LogError(std::string("State ") + state->StateName() + " update failed: " + e.what());
+        }
     }
 }
 

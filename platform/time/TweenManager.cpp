@@ -255,7 +255,15 @@ void TweenManager::RunPass() {
         if (record->paused) continue;
         double to = record->elapsed + (record->realTime ? realDelta : gameDelta);
         if (!record->Endless() && to + kTimeSlack >= record->TotalDuration()) to = record->TotalDuration();
-        Advance(*record, to, true);
+        try {
+            Advance(*record, to, true);
+        } catch (const std::exception& e) {  // a getter or setter of game code: end that tween only
+            LogError(fmt::format("Tween {} stopped: {}", record->id, e.what()));
+            Finish(*record, true);
+        } catch (...) {
+            LogError(fmt::format("Tween {} stopped by an exception", record->id));
+            Finish(*record, true);
+        }
         if (!record->finished && record->completed) Finish(*record, false);
     }
     --busyDepth;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,24 @@ TEST_F(StateMachineTest, TheDriverHasItsObjectAmongTheSceneManagers) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(MonoHelper::GetInstance().Object(), object);
     a.ExitState();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateMachineTest, AConditionThatThrowsIsLoggedAndTheOtherMachinesGoOn) {
+    StateMachine broken("broken");
+    broken.AddState("A")->AddTransition("B", Condition([]() -> bool { throw std::runtime_error("no table"); }));
+    StateMachine healthy("healthy");
+    healthy.AddState("A")->AddTransition("B", Condition([] { return true; }));
+    healthy.AddState("B");
+    broken.EnterState();
+    healthy.EnterState();
+    platform::LogCapture capture;
+    Tick();
+    EXPECT_EQ(capture.CountContaining(LogLevel::Error, "no table"), 1);
+    EXPECT_EQ(healthy.CurrentState()->StateName(), "B");
 }
 
 }  // namespace

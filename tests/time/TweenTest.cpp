@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,22 @@ TEST_F(TweenTest, AnyValueWithTheRightMembersIsTweenedMemberByMember) {
     EXPECT_NEAR(at.x, 5, 1e-4);
     EXPECT_NEAR(at.y, 3, 1e-4);
     EXPECT_EQ(at.layer, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TweenTest, ASetterThatThrowsEndsItsTweenOnly) {
+    platform::LogCapture capture;
+    float other = 0;
+    Tweens().To([] { return 0.0f; }, [](float) { throw std::runtime_error("element gone"); }, 1.0f, 1);
+    FloatTo(other, 1, 1);
+    Step();
+    EXPECT_EQ(capture.CountContaining(platform::LogLevel::Error, "element gone"), 1);
+    EXPECT_EQ(Tweens().ActiveCount(), 1);
+    Run(1);
+    EXPECT_EQ(other, 1.0f);
 }
 
 }  // namespace
