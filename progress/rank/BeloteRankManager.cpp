@@ -27,7 +27,7 @@ TurnMatchResult BeloteRankManager::Decide(const DealScoreFacts& facts) {
     return TurnMatchResult::HANGING;
 }
 
-void BeloteRankManager::CheckWinGame() { CheckWinGame(dealFacts ? dealFacts() : DealScoreFacts{}); }
+void BeloteRankManager::CheckWinGame() { CheckWinGame(dealFacts ? dealFacts() : DealScoreFacts::FromTable()); }
 
 void BeloteRankManager::CheckWinGame(const DealScoreFacts& facts) { matchResult = Decide(facts); }
 
@@ -40,7 +40,7 @@ int BeloteRankManager::ExpFor(TurnMatchResult result) {
     return 5;
 }
 
-void BeloteRankManager::AddExp() { AddExp(dealFacts ? dealFacts() : DealScoreFacts{}); }
+void BeloteRankManager::AddExp() { AddExp(dealFacts ? dealFacts() : DealScoreFacts::FromTable()); }
 
 void BeloteRankManager::AddExp(const DealScoreFacts& facts) {
     CheckWinGame(facts);

@@ -16,7 +16,7 @@ public:
     static TurnMatchResult matchResult;  // result of the last scored deal
     bool lvlupNeedPlay = false;          // the last award raised the level; the banner has not finished
 
-    // The table state reaches the manager through this provider (wired by the game flow).
+    // Where the deal's facts come from; by default the table state itself. Tests hand in their own.
     static void SetDealFactsProvider(std::function<DealScoreFacts()> provider);
 
     static TurnMatchResult Decide(const DealScoreFacts& facts);

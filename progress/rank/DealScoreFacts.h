@@ -11,6 +11,9 @@ struct DealScoreFacts {
     int TheirRoundScoreNow = 0;
     int TheirBeloteScore = 0;
     int contractValue = 0;  // Coinche: GameDefine.CoincheScoreOptionsValue[bidScore]
+
+    // Read from the table state (GameController) and the mode setting.
+    static DealScoreFacts FromTable();
 };
 
 }  // namespace progress

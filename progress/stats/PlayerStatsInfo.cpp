@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/core/Singleton.h"
+#include "rules/GameController.h"
 #include "shell/settings/GameConst.h"
 #include "shell/settings/NumberText.h"
 
@@ -18,7 +19,7 @@ struct StatsState {
 
 StatsState& State() { return platform::Singleton<StatsState>::GetInstance(); }
 
-StatsTableFacts TableFacts() { return State().tableFacts ? State().tableFacts() : StatsTableFacts{}; }
+StatsTableFacts TableFacts() { return State().tableFacts ? State().tableFacts() : StatsTableFacts::FromTable(); }
 
 // Counters from a hand-edited file may sit at the top of the range; they stop there.
 void Increment(int& counter) {
@@ -32,6 +33,11 @@ float RunningMean(float mean, int n, int score) {
 }
 
 }  // namespace
+
+StatsTableFacts StatsTableFacts::FromTable() {
+    const rules::GameController& table = rules::GameController::GetInstance();
+    return {table.hasTrumpCardPlayerIndex, table.UsWinRoudNum, table.TheirWinRoudNum};
+}
 
 PlayerStatsSet& PlayerStatsInfo::Belote() { return State().belote; }
 PlayerStatsSet& PlayerStatsInfo::Coinche() { return State().coinche; }

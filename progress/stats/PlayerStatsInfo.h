@@ -14,6 +14,9 @@ struct StatsTableFacts {
     int takerSeat = -1;  // GameController.hasTrumpCardPlayerIndex
     int UsWinRoudNum = 0;
     int TheirWinRoudNum = 0;
+
+    // Read from the table state (GameController).
+    static StatsTableFacts FromTable();
 };
 
 class PlayerStatsInfo {
@@ -23,7 +26,7 @@ public:
     // The current mode's set; nothing for a mode value outside Belote and Coinche.
     static PlayerStatsSet* Current();
 
-    // The table state reaches the statistics through this provider (wired by the game flow).
+    // Where the table facts come from; by default the table state itself. Tests hand in their own.
     static void SetTableFactsProvider(std::function<StatsTableFacts()> provider);
 
     static void StatsInfoRead_Belote();

@@ -12,6 +12,7 @@
 #include "platform/core/Singleton.h"
 #include "shell/settings/DeviceInfo.h"
 #include "shell/settings/PositionalXmlFile.h"
+#include "shell/ui/ActionManager.h"
 
 namespace shell {
 namespace {
@@ -39,8 +40,14 @@ std::vector<std::string> CurrentTexts() {
 
 PositionalXmlFile SettingFile() { return PositionalXmlFile(GameConst::SettingFilePath(), SettingLayout()); }
 
-// Where the screen framework's settings re-save event is raised; the rewrite is its one listener.
-void RaiseGameConstReSave() { GameConst::ReSaveSettingFile(); }
+// The end of a load raises the app's settings re-save event; a load whose texts failed to convert
+// listens to it with the rewrite, once, so the bad text does not come back.
+void RaiseGameConstReSave(bool rewrite) {
+    const int listener = rewrite ? ui::ActionManager::AddGameConstReSaveListener([] { GameConst::ReSaveSettingFile(); })
+                                 : 0;
+    ui::ActionManager::GameConstReSave();
+    if (rewrite) ui::ActionManager::RemoveGameConstReSaveListener(listener);
+}
 
 }  // namespace
 
@@ -108,10 +115,8 @@ void GameConst::LoadGameSetting() {
     c.gameMode = textOf("gameModex") == std::optional<std::string>("C") ? GameMode::Coinche : GameMode::Belote;
 
     GameConfigSetting();
-    if (failed) {
-        RaiseGameConstReSave();
-        return;
-    }
+    RaiseGameConstReSave(failed);
+    if (failed) return;
     // The save writes by position: a file whose elements are missing or out of order is made whole now,
     // so that no value lands in another setting's element.
     std::size_t position = 0;

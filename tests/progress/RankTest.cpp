@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "progress/rank/BeloteRankManager.h"
 #include "progress/rank/PlayerRank.h"
+#include "rules/GameController.h"
+#include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
 
 using platform::LogCapture;
@@ -142,4 +144,19 @@ TEST_F(Rank, DamagedFilesKeepTheGoodValues) {
         EXPECT_EQ(PlayerRank::Get().name, row.name);
         EXPECT_EQ(PlayerRank::Get().lelvel, row.level);
     }
+}
+
+TEST_F(Rank, TheAwardReadsTheTableStateByDefault) {
+    auto& table = rules::GameController::GetInstance();
+    shell::GameConst::Get().gameMode = GameMode::Coinche;
+    table.bidScore = rules::BidScore::S110;
+    table.UsRoundScoreNow = 100;
+    table.TheirRoundScoreNow = 62;
+    BeloteRankManager::GetInstance().AddExp();
+    EXPECT_EQ(BeloteRankManager::matchResult, TurnMatchResult::LOSE);
+    table.UsRoundScoreNow = 121;
+    table.TheirRoundScoreNow = 41;
+    BeloteRankManager::GetInstance().AddExp();
+    EXPECT_EQ(BeloteRankManager::matchResult, TurnMatchResult::WIN);
+    EXPECT_EQ(PlayerRank::Get().nowExp, 20);
 }
