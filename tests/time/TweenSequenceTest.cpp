@@ -159,3 +159,17 @@ TEST_F(TweenSequenceTest, ANestedTweenOfAnEndedLifetimeIsSkippedAndTheRestGoesOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenSequenceTest, ASequenceNestsInASequence) {
+    TweenSequence inner = Tweens().NewSequence();
+    inner.Append(To(y, 1, 0.25)).AppendCallback([&] { calls.push_back("inner"); });
+    TweenSequence outer = Tweens().NewSequence();
+    outer.Append(To(x, 1, 0.25)).Append(inner).AppendCallback([&] { calls.push_back("outer"); });
+    EXPECT_DOUBLE_EQ(outer.TotalDuration(), 0.5);
+    EXPECT_EQ(Play(3), (std::vector<std::string>{"1.00 0.00", "1.00 1.00 inner outer", "1.00 1.00"}));
+    EXPECT_EQ(Tweens().ActiveCount(), 0);
+}
+
+}  // namespace
