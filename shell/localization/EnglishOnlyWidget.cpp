@@ -1,0 +1,27 @@
+#include "shell/localization/EnglishOnlyWidget.h"
+
+#include "platform/core/Singleton.h"
+#include "platform/engine/Element.h"
+#include "shell/localization/LanguageService.h"
+
+namespace shell {
+
+void EnglishOnlyWidget::Start() {
+    Localization = &LanguageService::Instance();
+    Apply();
+    listener = Localization->ChangeLanguageEvent.Add([this] { Apply(); });
+}
+
+void EnglishOnlyWidget::Apply() {
+    const float scale = Localization->CurrentLanguage() == EN ? 1.f : 0.f;
+    GetElement().SetLocalScale({scale, scale, scale});
+}
+
+void EnglishOnlyWidget::OnDestroy() {
+    if (listener != 0 && platform::Singleton<LanguageService>::HasInstance() &&
+        &LanguageService::Instance() == Localization)
+        Localization->ChangeLanguageEvent.Remove(listener);
+    listener = 0;
+}
+
+}  // namespace shell

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Element.h"
+#include "platform/engine/components/Text.h"
+#include "shell/localization/EnglishOnlyWidget.h"
+#include "shell/localization/LanguageService.h"
+#include "shell/localization/LanguageText.h"
+#include "tests/localization/TinyResources.h"
+#include "tests/support/FreshApp.h"
+
+using shell::LanguageService;
+
+namespace {
+
+class LabelFixture : public testing_support::FreshApp {
+protected:
+    void SetUp() override {
+        FreshApp::SetUp();
+        testing_support::UseResources({
+            {"Localization/LocalizationConfig.json", testing_support::ThreeLanguageConfig()},
+            {"Localization/Belote/English/Menu.json", R"({"Play": "Play istanbul", "Only": "English only"})"},
+            {"Localization/Belote/French/Menu.json", R"({"Play": "Jouer"})"},
+        });
+        root = platform::Element::CreateRoot("Root");
+    }
+
+    platform::Text* Label(const char* key, bool upper) {
+        platform::Element* element = root->CreateChild(std::string(key) + "Text#");
+        auto* text = element->AddComponent<platform::Text>();
+        text->SetText("from the template");
+        auto* localized = element->AddComponent<shell::LanguageText>();
+        localized->File = "Menu";
+        localized->Key = key;
+        localized->isToUpper = upper;
+        return text;
+    }
+
+    void Frame() { platform::Element::RunFrameUpdates(*root, clock); }
+
+    std::unique_ptr<platform::Element> root;
+    platform::GameClock clock;
+};
+
+}  // namespace
+
+TEST_F(LabelFixture, LabelsFollowTheLanguageAndKeepTextsTheNewOneLacks) {
+    platform::Text* play = Label("Play", false);
+    platform::Text* upper = Label("Play", true);
+    platform::Text* only = Label("Only", false);
+    platform::Text* missing = Label("Nowhere", false);
+    Frame();
+    EXPECT_EQ(play->GetText(), "Play istanbul");
+    EXPECT_EQ(upper->GetText(), "PLAY ISTANBUL");
+    EXPECT_EQ(only->GetText(), "English only");
+    EXPECT_EQ(missing->GetText(), "from the template");
+
+    LanguageService::Instance().SetCurrentLanguage(shell::FR);
+    EXPECT_EQ(play->GetText(), "Jouer");
+    EXPECT_EQ(upper->GetText(), "JOUER");
+    EXPECT_EQ(only->GetText(), "English only") << "the previous language's text stays";
+}
+
+TEST_F(LabelFixture, ALabelThatGoesAwayStopsListening) {
+    Label("Play", false);
+    Frame();
+    EXPECT_EQ(LanguageService::Instance().ChangeLanguageEvent.Count(), 1);
+    root.reset();
+    EXPECT_EQ(LanguageService::Instance().ChangeLanguageEvent.Count(), 0);
+    LanguageService::Instance().SetCurrentLanguage(shell::FR);
+}
+
+TEST_F(LabelFixture, EnglishOnlyWidgetsHideInOtherLanguages) {
+    platform::Element* sign = root->CreateChild("Sign#");
+    sign->AddComponent<shell::EnglishOnlyWidget>();
+    Frame();
+    EXPECT_EQ(sign->LocalScale().x, 1.f);
+    LanguageService::Instance().SetCurrentLanguage(shell::AR);
+    EXPECT_EQ(sign->LocalScale().x, 0.f);
+    LanguageService::Instance().SetCurrentLanguage(shell::EN);
+    EXPECT_EQ(sign->LocalScale().y, 1.f);
+}
