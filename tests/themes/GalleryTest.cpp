@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
-#include "tests/support/FreshApp.h"
+#include "tests/themes/BuiltArt.h"
 
 namespace {
 
-class GalleryTest : public testing_support::FreshApp {};
+class GalleryTest : public themes_testing::BuiltArt {};
 
 // Loading every sprite through SDL2_image proves each table's pictures are real PNGs at their paths.
 // BELOTE_GALLERY_OUT keeps the sheets for looking at them.

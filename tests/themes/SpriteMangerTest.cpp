@@ -9,6 +9,7 @@
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "tests/support/FreshApp.h"
+#include "tests/themes/BuiltArt.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::vector<std::string> CardNames() {
     return names;
 }
 
-class SpriteMangerTest : public testing_support::FreshApp {
+class SpriteMangerTest : public themes_testing::BuiltArt {
 protected:
     void Choose(SpriteChoices next) {
         *choices = next;

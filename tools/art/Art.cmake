@@ -3,6 +3,10 @@
 # Every output is listed, so each piece is rebuilt only when its tool or its sources change.
 
 set(ART_TOOL $<TARGET_FILE:belote_art>)
+if(BELOTE_SANITIZE)
+  # Fontconfig keeps its caches until exit; that is not ours to free, so the host tool skips leak checks.
+  set(ART_TOOL ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:belote_art>)
+endif()
 set(ART_ROOT ${BELOTE_RESOURCE_DIR})
 set(ART_SOURCES ${CMAKE_SOURCE_DIR}/resources/ArtSources)
 set(ART_OUTPUTS)
