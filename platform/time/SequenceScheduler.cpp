@@ -155,6 +155,7 @@ void SequenceScheduler::Suspend(Sequence::Handle waiting, const SequenceWait& wa
 
 void SequenceScheduler::RunPass(bool endOfFrame) {
     if (endOfFrame) lastEndOfFramePass = MainLoop().FrameCount();
+    ++passCount;
     ++busyDepth;
     // Sequences started during the pass have already run to their first wait: they wait for the next.
     const std::size_t count = tasks.size();
@@ -166,6 +167,18 @@ void SequenceScheduler::RunPass(bool endOfFrame) {
             continue;
         }
         if (IsDue(task, endOfFrame)) Resume(task);
+    }
+    // Waiters looked at before the sequence they wait for ended in this pass: they go on now too.
+    for (bool woke = !endOfFrame; woke;) {
+        woke = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            SequenceTask& task = *tasks[i];
+            if (task.finished || task.running > 0 || task.resumedInPass == passCount) continue;
+            if (task.wait == SequenceWaitKind::For && !IsRunning(task.target) && !task.owner.Ended()) {
+                Resume(task);
+                woke = true;
+            }
+        }
     }
     --busyDepth;
     Reap();
@@ -197,6 +210,7 @@ bool SequenceScheduler::IsDue(SequenceTask& task, bool endOfFrame) {
 void SequenceScheduler::Resume(SequenceTask& task) {
     ++busyDepth;
     ++task.running;
+    task.resumedInPass = passCount;
     task.wait = SequenceWaitKind::None;
     task.predicate = nullptr;
     task.resumePoint.resume();

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the started sequences on the main loop: waits on time, frames and conditions are checked in the
 // Sequences phase, in the order the sequences were started; EndOfFrame waits in the EndOfFrame phase.
+// A sequence waiting for another goes on in the same frame the other one ends.
 // Stopping a sequence destroys its coroutine frame at once, so it never resumes and its locals are
 // freed; a sequence that stops itself is destroyed as soon as it next waits.
 #include <cstdint>
@@ -26,6 +27,7 @@ struct SequenceTask {
     std::function<bool()> predicate;
     SequenceHandle target;
     int running = 0;           // > 0 while its code is on the stack
+    long long resumedInPass = -1;
     bool stopRequested = false;
     bool finished = false;
 };
@@ -61,6 +63,7 @@ private:
     std::vector<std::unique_ptr<SequenceTask>> tasks;  // in start order, so ids ascend
     int busyDepth = 0;  // passes, resumes and destroys on the stack: no erasing meanwhile
     long long lastEndOfFramePass = -1;
+    long long passCount = 0;
     int sequencesPhaseId = 0;
     int endOfFramePhaseId = 0;
     int busyCheckId = 0;

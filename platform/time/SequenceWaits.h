@@ -5,7 +5,8 @@
 //     co_await NextFrame();               // the Sequences phase of the next frame
 //     co_await EndOfFrame();              // the EndOfFrame phase of this frame, after tweens
 //     co_await WaitUntil([&] { return !panelOpen; });  // checked once per frame
-//     co_await WaitFor(otherHandle);      // until that sequence has finished or been stopped
+//     co_await WaitFor(otherHandle);      // until that sequence has finished or been stopped (goes on
+//                                         // in the frame it ends)
 // A wait of zero or fewer seconds lasts one frame. WaitUntil and WaitFor return at once when they
 // already hold.
 #include <coroutine>

@@ -240,6 +240,23 @@ TEST_F(SequenceSchedulerTest, WaitForAnotherSequence) {
     EXPECT_EQ(log, (std::vector<std::string>{"worker done", "again"}));
 }
 
+TEST_F(SequenceSchedulerTest, AWaiterGoesOnInTheFrameALaterStartedSequenceEnds) {
+    int steps = 0;
+    auto parent = [&]() -> Sequence {
+        co_await NextFrame();
+        const SequenceHandle child = Sequences().Start(Holding(steps, 0.5));  // after the parent in order
+        co_await WaitFor(child);
+        log.push_back("child done");
+    };
+    Sequences().Start(parent());
+    Step();  // the child starts
+    Step();
+    EXPECT_TRUE(log.empty());
+    Step();  // the child's 0.5 s are over: the parent goes on in this frame, not the next
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"child done"}));
+}
+
 TEST_F(SequenceSchedulerTest, WaitingForAStoppedSequenceReturnsAtOnce) {
     int steps = 0;
     auto worker = Sequences().Start(Holding(steps, 10));
