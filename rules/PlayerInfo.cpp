@@ -12,26 +12,31 @@ PlayerInfo::PlayerInfo(int playerID) : playerID(playerID), simpleAI(std::make_un
 PlayerInfo::~PlayerInfo() = default;
 
 SuitCardsMap PlayerInfo::GetCardInfoDic() const {
-    // Suits in order of first appearance in the hand.
-    SuitCardsMap bySuit;
-    for (const Card& card : handCards) bySuit[card.cardSuit].push_back(card);
+    // Cards by suit, and the suits in order of first appearance in the hand.
+    std::array<std::vector<Card>, 4> bySuit;
+    std::array<CardSuit, 4> firstSeen{};
+    std::size_t suitsSeen = 0;
+    for (const Card& card : handCards) {
+        auto& cards = bySuit[static_cast<std::size_t>(SuitValue(card.cardSuit))];
+        if (cards.empty()) firstSeen[suitsSeen++] = card.cardSuit;
+        cards.push_back(card);
+    }
 
-    std::array<int, 4> counts{};
-    for (std::size_t s = 0; s < kRealSuits.size(); ++s) counts[s] = bySuit.CountOf(kRealSuits[s]);
+    std::array<std::size_t, 4> counts{};
+    for (std::size_t s = 0; s < counts.size(); ++s) counts[s] = bySuit[s].size();
     std::sort(counts.begin(), counts.end());
 
     // For each count, shortest first, take the first remaining suit of exactly that length.
     SuitCardsMap view;
-    std::vector<bool> taken(bySuit.size(), false);
-    for (int count : counts) {
+    std::array<bool, 4> taken{};
+    for (std::size_t count : counts) {
         if (count == 0) continue;
-        for (std::size_t i = 0; i < bySuit.size(); ++i) {
-            if (taken[i] || static_cast<int>(bySuit.at(i).second.size()) != count) continue;
+        for (std::size_t i = 0; i < suitsSeen; ++i) {
+            auto& cards = bySuit[static_cast<std::size_t>(SuitValue(firstSeen[i]))];
+            if (taken[i] || cards.size() != count) continue;
             taken[i] = true;
-            std::vector<Card> cards = bySuit.at(i).second;
-            std::stable_sort(cards.begin(), cards.end(),
-                             [](const Card& a, const Card& b) { return a.number < b.number; });
-            view.Add(bySuit.at(i).first, std::move(cards));
+            std::stable_sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.number < b.number; });
+            view.Add(firstSeen[i], std::move(cards));
             break;
         }
     }

@@ -40,7 +40,10 @@ public:
         return cards ? static_cast<int>(cards->size()) : 0;
     }
 
-    void Add(CardSuit suit, std::vector<Card> cards) { entries.emplace_back(suit, std::move(cards)); }
+    void Add(CardSuit suit, std::vector<Card> cards) {
+        if (entries.empty()) entries.reserve(4);  // never more than the four suits
+        entries.emplace_back(suit, std::move(cards));
+    }
 
     std::vector<CardSuit> Keys() const {
         std::vector<CardSuit> keys;
