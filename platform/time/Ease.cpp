@@ -86,7 +86,7 @@ float DefaultEaseParameter(EaseType type) {
         case EaseType::Flash:
         case EaseType::InFlash:
         case EaseType::OutFlash:
-        case EaseType::InOutFlash: return 3;
+        case EaseType::InOutFlash: return 1;
         default: return 1;
     }
 }

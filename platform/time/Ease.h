@@ -15,13 +15,13 @@ enum class EaseType {
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
-    // Back and forth between start and end, ending at the end: linear legs, or legs that speed up,
-    // slow down, or both.
+    // Back and forth between start and end in legs, ending at the end: linear legs, or legs that speed
+    // up, slow down, or both. One leg unless a leg count is given, so a card flown with it arrives.
     Flash, InFlash, OutFlash, InOutFlash,
 };
 
 // The curve with its usual shape: Back overshoots by 1.70158, Elastic has amplitude 1 and period 0.3
-// (0.45 for InOut), Flash makes three legs.
+// (0.45 for InOut), Flash makes one leg.
 float Ease(EaseType type, float t);
 
 // The same with its shape parameter: the overshoot of Back, the amplitude of Elastic (below 1 counts

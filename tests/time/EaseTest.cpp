@@ -46,10 +46,10 @@ const EaseCase kEases[] = {
     {EaseType::InBounce, "InBounce", {0.027344f, 0.234375f, 0.697500f}},
     {EaseType::OutBounce, "OutBounce", {0.472656f, 0.765625f, 0.940000f}},
     {EaseType::InOutBounce, "InOutBounce", {0.117188f, 0.500000f, 0.886250f}},
-    {EaseType::Flash, "Flash", {0.750000f, 0.500000f, 0.400000f}},
-    {EaseType::InFlash, "InFlash", {0.562500f, 0.750000f, 0.160000f}},
-    {EaseType::OutFlash, "OutFlash", {0.937500f, 0.250000f, 0.640000f}},
-    {EaseType::InOutFlash, "InOutFlash", {0.875000f, 0.500000f, 0.320000f}},
+    {EaseType::Flash, "Flash", {0.250000f, 0.500000f, 0.800000f}},
+    {EaseType::InFlash, "InFlash", {0.062500f, 0.250000f, 0.640000f}},
+    {EaseType::OutFlash, "OutFlash", {0.437500f, 0.750000f, 0.960000f}},
+    {EaseType::InOutFlash, "InOutFlash", {0.125000f, 0.500000f, 0.920000f}},
 };
 
 TEST(EaseTest, EveryCurveHasItsShapeInBetween) {
@@ -72,9 +72,9 @@ TEST(EaseTest, ShapeParameters) {
     EXPECT_LT(Ease(EaseType::InBack, 0.25f, 3.0f, 0), Ease(EaseType::InBack, 0.25f));
     // Five flash legs: at t = 0.3 the second leg is heading back to the start.
     EXPECT_NEAR(Ease(EaseType::Flash, 0.3f, 5, 0), 0.5f, 1e-5f);
+    EXPECT_NEAR(Ease(EaseType::OutFlash, 0.5f, 3, 0), 0.25f, 1e-5f);  // the middle leg, eased out
     // An even leg count is made odd, so the curve still ends at the end.
-    EXPECT_EQ(Ease(EaseType::Flash, 0.999999f, 2, 0) > 0.99f, true);
-    EXPECT_NEAR(Ease(EaseType::Flash, 0.25f, 1, 0), 0.25f, 1e-6f);  // one leg is linear
+    EXPECT_GT(Ease(EaseType::Flash, 0.999999f, 2, 0), 0.99f);
 }
 
 }  // namespace
