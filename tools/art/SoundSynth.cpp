@@ -78,7 +78,7 @@ private:
 
 // Note frequencies by semitone from A4.
 double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
-constexpr int C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22, C7 = 27;
+constexpr int C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, C6 = 15, E6 = 19, G6 = 22, C7 = 27;
 constexpr int A4 = 0, F4 = -4, D4 = -7, E4 = -5, C4 = -9;
 
 const std::map<std::string, std::function<std::vector<float>()>>& Presets() {
