@@ -33,13 +33,21 @@ void Component::BecameActive() {
     }
     if (enabled && !running) {
         running = true;
+        SetAwaitingStart(!started);
         OnEnable();
     }
+}
+
+void Component::SetAwaitingStart(bool awaiting) {
+    if (awaiting == awaitingStart) return;
+    awaitingStart = awaiting;
+    pendingStarts += awaiting ? 1 : -1;
 }
 
 void Component::BecameInactive() {
     if (running) {
         running = false;
+        SetAwaitingStart(false);
         OnDisable();
     }
 }
@@ -57,6 +65,7 @@ void Component::RunFrame(const GameClock& clock) {
     if (!running || destroyed) return;
     if (!started) {
         started = true;
+        SetAwaitingStart(false);
         Start();
         if (!running || destroyed) return;
     }

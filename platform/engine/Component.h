@@ -32,6 +32,9 @@ public:
     bool IsDestroyed() const { return destroyed; }
     LifeWatch Watch() const { return lifetime.Watch(); }
 
+    // Running components whose Start has not run yet; while any wait, the loop must not sleep.
+    static int PendingStarts() { return pendingStarts; }
+
     // The kind as templates and logs name it.
     virtual std::string_view KindName() const { return "Component"; }
 
@@ -54,6 +57,7 @@ private:
     void BecameInactive();
     void RunDestroy();
     void RunFrame(const GameClock& clock);
+    void SetAwaitingStart(bool awaiting);
 
     Element* element = nullptr;
     Lifetime lifetime;
@@ -63,6 +67,8 @@ private:
     bool started = false;
     bool destroyed = false;
     bool receivesUpdates = false;
+    bool awaitingStart = false;
+    static inline int pendingStarts = 0;
 };
 
 }  // namespace platform

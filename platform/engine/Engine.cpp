@@ -29,7 +29,8 @@ Engine::Engine()
         }
         DestroyedObjects::GetInstance().Flush();
     }));
-    busyCheck = loop.AddBusyCheck([this] { return awakeRequested; });
+    // Busy while something asked for frames, or a new component still waits for its Start.
+    busyCheck = loop.AddBusyCheck([this] { return awakeRequested || Component::PendingStarts() > 0; });
 }
 
 Engine::~Engine() {

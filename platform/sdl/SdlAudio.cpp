@@ -1,0 +1,73 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <fmt/format.h>
+
+#include "platform/core/AppContext.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogWarning(fmt::format("No sound: {}", SDL_GetError()));
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        LogWarning(fmt::format("No sound: {}", Mix_GetError()));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(Channels);
+    open = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open) return;
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioOutput::ClipId SdlAudio::LoadClip(std::string_view resourcePath) {
+    if (auto it = ids.find(resourcePath); it != ids.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    if (open) {
+        if (const auto file = Resources().Find(resourcePath)) {
+            chunk = Mix_LoadWAV(file->string().c_str());
+            if (!chunk) LogError(fmt::format("Sound \"{}\" cannot be read: {}", resourcePath, Mix_GetError()));
+        } else {
+            LogWarning(fmt::format("Sound \"{}\" not found", resourcePath));
+        }
+    }
+    // Remembered even when missing, so a missing clip is reported once.
+    const ClipId id = chunk ? static_cast<ClipId>(chunks.size()) : NoClip;
+    if (chunk) chunks.push_back(chunk);
+    ids.emplace(std::string(resourcePath), id);
+    return id;
+}
+
+void SdlAudio::Play(ClipId clip) {
+    if (!open || !volumeOn || clip < 0 || clip >= static_cast<ClipId>(chunks.size())) return;
+    // All channels busy: the effect is dropped rather than cutting one off.
+    Mix_PlayChannel(-1, chunks[clip], 0);
+}
+
+void SdlAudio::StopAll() {
+    if (open) Mix_HaltChannel(-1);
+}
+
+void SdlAudio::SetMasterVolumeOn(bool on) {
+    volumeOn = on;
+    if (!open) return;
+    Mix_MasterVolume(on ? MIX_MAX_VOLUME : 0);
+    if (!on) Mix_HaltChannel(-1);
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Sound effects through SDL2_mixer: each clip plays on a free channel, over what is already playing.
+// Without an audio device it stays quiet and says so once.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/AudioOutput.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+class SdlAudio : public AudioOutput {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool IsOpen() const { return open; }
+
+    ClipId LoadClip(std::string_view resourcePath) override;
+    void Play(ClipId clip) override;
+    void StopAll() override;
+    void SetMasterVolumeOn(bool on) override;
+    bool MasterVolumeOn() const override { return volumeOn; }
+
+    static constexpr int Channels = 16;
+
+private:
+    bool open = false;
+    bool volumeOn = true;
+    std::map<std::string, ClipId, std::less<>> ids;
+    std::vector<Mix_Chunk*> chunks;
+};
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessDevice.h"
+#include "platform/engine/SilentAudio.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/time/MainLoop.h"
+
+namespace platform {
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->Start(options)) return nullptr;
+    return backend;
+}
+
+bool SdlBackend::Start(const SdlBackendOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // real touches come as touches
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        LogError(fmt::format("Cannot start SDL: {}", SDL_GetError()));
+        return false;
+    }
+    sdlStarted = true;
+    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0)
+        LogWarning(fmt::format("PNG pictures may not load: {}", IMG_GetError()));
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(1, options.width), std::max(1, options.height), flags);
+    if (!window) {
+        LogError(fmt::format("Cannot open a window: {}", SDL_GetError()));
+        return false;
+    }
+    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer) {
+        LogInfo(fmt::format("No hardware renderer ({}); drawing in software", SDL_GetError()));
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer) {
+        LogError(fmt::format("Cannot draw in the window: {}", SDL_GetError()));
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlRenderer, &info);
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string_view(info.name) == "software";
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+    LogInfo(fmt::format("Drawing with the {} renderer", info.name));
+    SDL_StopTextInput();  // desktop SDL starts with text input on; only input fields want it
+
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer);
+    Engine& engine = Engine::GetInstance();
+    translator = std::make_unique<SdlEventTranslator>(engine.GetInput());
+    engine.SetRenderer(renderer.get());
+    engine.SetDevice(std::make_unique<SdlDevice>(renderer.get()));
+    if (options.sound) engine.SetAudio(std::make_unique<SdlAudio>());
+    engine.GetInput().SetTextInputHook([](bool on) {
+        if (on)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    });
+    RefreshWindowSize();
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    if (Engine::HasInstance()) {
+        // The engine outlives us: hand it back its quiet defaults before SDL goes.
+        Engine& engine = Engine::GetInstance();
+        engine.SetRenderer(nullptr);
+        engine.SetDevice(std::make_unique<HeadlessDevice>());
+        engine.SetAudio(std::make_unique<SilentAudio>());
+        engine.GetInput().SetTextInputHook(nullptr);
+    }
+    renderer.reset();
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (window) SDL_DestroyWindow(window);
+    if (TTF_WasInit()) TTF_Quit();
+    if (sdlStarted) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+void SdlBackend::RefreshWindowSize() {
+    int drawableW = 0, drawableH = 0, windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &drawableW, &drawableH);
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    if (drawableW <= 0 || drawableH <= 0) return;  // minimised
+    translator->SetDrawableSize(drawableW, drawableH);
+    translator->SetPixelRatio(windowW > 0 ? static_cast<float>(drawableW) / windowW : 1,
+                              windowH > 0 ? static_cast<float>(drawableH) / windowH : 1);
+    CurrentScene().Screen().SetWindowSize(drawableW, drawableH);
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: Input().QueueCancelAll(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                RefreshWindowSize();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Input().QueueCancelAll();
+            break;
+        default: break;
+    }
+}
+
+void SdlBackend::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!translator->Translate(e)) HandleWindowEvent(e);
+}
+
+void SdlBackend::StepFrame(double realSeconds) {
+    PumpEvents();
+    MainLoop().Step(realSeconds);
+}
+
+long long SdlBackend::Run(long long maxFrames) {
+    long long frames = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    constexpr double FrameSeconds = 1.0 / 60;
+    while (!quit && !Device().QuitRequested()) {
+        if (maxFrames > 0 && frames >= maxFrames) break;
+        // Nothing runs on time: sleep until the player does something (no frames, no CPU).
+        if (maxFrames == 0 && !MainLoop().IsBusy()) {
+            SDL_Event e;
+            if (SDL_WaitEvent(&e) && !translator->Translate(e)) HandleWindowEvent(e);
+            if (quit) break;
+        }
+        PumpEvents();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = std::min(MaxFrameSeconds, static_cast<double>(now - last) / frequency);
+        last = now;
+        // Frames made back to back (the --frames runs) advance by whole display frames.
+        MainLoop().Step(maxFrames > 0 ? FrameSeconds : std::max(elapsed, 1e-4));
+        ++frames;
+        if (!vsync && maxFrames == 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - spent) * 1000));
+        }
+    }
+    return frames;
+}
+
+bool SdlBackend::SaveScreen(const std::filesystem::path& file) { return renderer->SaveScreen(file); }
+
+}  // namespace platform

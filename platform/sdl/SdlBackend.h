@@ -1,0 +1,63 @@
+#pragma once
+// The desktop (and later Android) backend: one window with the hardware renderer when there is one
+// and the software renderer otherwise, SDL2_mixer sound and SDL device services, all handed to the
+// engine. Its loop sleeps in SDL_WaitEvent while the game has nothing running on time, and otherwise
+// steps the main loop at the display rate.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/SdlEventTranslator.h"
+#include "platform/sdl/SdlRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+struct SdlBackendOptions {
+    int width = 1280;
+    int height = 720;
+    std::string title = "Belote & Coinche";
+    bool sound = true;
+    bool hidden = false;
+};
+
+class SdlBackend {
+public:
+    // Nothing (and a log line) when SDL or the window cannot start.
+    static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Runs until the window closes or the game quits; with maxFrames > 0, for that many frames.
+    // Answers the frames run.
+    long long Run(long long maxFrames = 0);
+    // Translates the waiting SDL events and steps one frame (tests drive the backend this way).
+    void StepFrame(double realSeconds);
+    bool SaveScreen(const std::filesystem::path& file);
+    bool QuitRequested() const { return quit; }
+    bool SoftwareRenderer() const { return software; }
+
+    // A frame step never jumps further than this, however long the loop slept or stalled.
+    static constexpr double MaxFrameSeconds = 0.1;
+
+private:
+    SdlBackend() = default;
+    bool Start(const SdlBackendOptions& options);
+    void PumpEvents();
+    void HandleWindowEvent(const SDL_Event& event);
+    void RefreshWindowSize();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlEventTranslator> translator;
+    bool quit = false;
+    bool software = false;
+    bool vsync = false;
+    bool sdlStarted = false;
+};
+
+}  // namespace platform

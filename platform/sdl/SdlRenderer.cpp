@@ -1,0 +1,215 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+SDL_Color ToSdl(const Color& c) {
+    return {static_cast<Uint8>(Color::ToByte(c.r)), static_cast<Uint8>(Color::ToByte(c.g)),
+            static_cast<Uint8>(Color::ToByte(c.b)), static_cast<Uint8>(Color::ToByte(c.a))};
+}
+
+// Text sizes in layout units become whole pixels for the current window and element scale.
+float ElementScale(const Transform2D& world) {
+    const Vec2 axes = world.AxisScale();
+    return std::sqrt(std::fabs(axes.x * axes.y));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer_) : renderer(renderer_), textures(renderer_), texts(renderer_) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::Render(const DrawList& list, const CanvasScaler& screen) {
+    last = list;
+    lastScreen = screen;
+    Draw(list, screen);
+    SDL_RenderPresent(renderer);
+    texts.EndFrame();
+    ++frames;
+}
+
+void SdlRenderer::Draw(const DrawList& list, const CanvasScaler& screen) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, BarGrey, BarGrey, BarGrey, 255);
+    SDL_RenderClear(renderer);
+    for (const DrawCommand& c : list.commands) {
+        if (c.color.a <= 0.001f) continue;
+        ApplyClip(c, screen);
+        if (c.kind == DrawCommand::Kind::Image)
+            DrawImage(c, screen);
+        else
+            DrawText(c, screen);
+    }
+    // Nothing drawn outside the canvas shows over the bars.
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, BarGrey, BarGrey, BarGrey, 255);
+    const int w = screen.WindowWidth(), h = screen.WindowHeight();
+    const int ox = static_cast<int>(std::floor(screen.OffsetX())), oy = static_cast<int>(std::floor(screen.OffsetY()));
+    if (ox > 0) {
+        const SDL_Rect bars[2] = {{0, 0, ox, h}, {w - ox, 0, ox, h}};
+        SDL_RenderFillRects(renderer, bars, 2);
+    }
+    if (oy > 0) {
+        const SDL_Rect bars[2] = {{0, 0, w, oy}, {0, h - oy, w, oy}};
+        SDL_RenderFillRects(renderer, bars, 2);
+    }
+}
+
+void SdlRenderer::ApplyClip(const DrawCommand& c, const CanvasScaler& screen) {
+    if (!c.hasClip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const Vec2 topLeft = screen.CanvasToWindow({c.clip.x, c.clip.y + c.clip.height});
+    const Vec2 bottomRight = screen.CanvasToWindow({c.clip.x + c.clip.width, c.clip.y});
+    const SDL_Rect r{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                     std::max(1, static_cast<int>(std::ceil(bottomRight.x - topLeft.x))),
+                     std::max(1, static_cast<int>(std::ceil(bottomRight.y - topLeft.y)))};
+    SDL_RenderSetClipRect(renderer, &r);
+}
+
+void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color& color, const CanvasScaler& screen) {
+    if (m.indices.empty()) return;
+    const SDL_Color tint = ToSdl(color);
+    vertices.clear();
+    for (const MeshVertex& v : m.vertices) {
+        const Vec2 p = screen.CanvasToWindow(v.position);
+        vertices.push_back({{p.x, p.y}, tint, {v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), m.indices.data(),
+                       static_cast<int>(m.indices.size()));
+}
+
+void SdlRenderer::DrawImage(const DrawCommand& c, const CanvasScaler& screen) {
+    SDL_Texture* texture = nullptr;
+    UvBox uv;
+    float aspect = 0;
+    const std::string& path = !c.sprite.Empty() ? c.sprite.texture : c.rawTexture;
+    if (!path.empty()) {
+        const SdlTextureCache::Entry& entry = textures.Get(path);
+        if (!entry.texture) return;  // a missing picture draws nothing (logged once)
+        texture = entry.texture;
+        const float tw = static_cast<float>(entry.width), th = static_cast<float>(entry.height);
+        if (!c.sprite.Empty() && !c.sprite.rect.Whole()) {
+            const SpriteRect& r = c.sprite.rect;
+            uv = {r.x / tw, r.y / th, (r.x + r.width) / tw, (r.y + r.height) / th};
+            aspect = static_cast<float>(r.width) / static_cast<float>(r.height);
+        } else if (c.sprite.Empty()) {
+            uv = {c.uv.x, 1 - (c.uv.y + c.uv.height), c.uv.x + c.uv.width, 1 - c.uv.y};
+            aspect = tw / th;
+        } else {
+            aspect = th > 0 ? tw / th : 0;
+        }
+    }
+    mesh.Clear();
+    BuildImageMesh(c, uv, aspect, mesh);
+    DrawMesh(mesh, texture, c.color, screen);
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
+    const float unitsToPixels = screen.Scale() * ElementScale(c.world);
+    if (unitsToPixels <= 0.0001f) return;
+    const int horizontal = static_cast<int>(c.alignment) % 3;
+    const int vertical = static_cast<int>(c.alignment) / 3;  // 0 upper, 1 middle, 2 lower
+    TextRequest request;
+    request.text = c.text;
+    request.bold = c.bold;
+    request.align = horizontal;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(c.fontSize * unitsToPixels)));
+    request.wrapPixels = c.wrap ? std::max(1, static_cast<int>(c.rect.width * unitsToPixels)) : 0;
+
+    const SdlTextCache::Rendered* body = &texts.Get(request);
+    if (c.overflow == TextOverflow::Shrink) {
+        // Smaller steps until it fits the rectangle (long translations), but never unreadably small.
+        const float maxW = c.rect.width * unitsToPixels, maxH = c.rect.height * unitsToPixels;
+        while (body->texture && (body->height > maxH + 0.5f || (!c.wrap && body->width > maxW + 0.5f)) &&
+               request.pixelSize > 10) {
+            request.pixelSize = std::max(10, static_cast<int>(request.pixelSize * 0.9f));
+            body = &texts.Get(request);
+        }
+    }
+    if (!body->texture) return;
+    const int outline = c.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * unitsToPixels))) : 0;
+
+    // Place the text block in the rectangle (local units, y up).
+    const float w = body->width / unitsToPixels, h = body->height / unitsToPixels;
+    const LayoutRect& r = c.rect;
+    const float x = horizontal == 0 ? r.x : horizontal == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+    const float y = vertical == 0 ? r.y + r.height - h : vertical == 1 ? r.y + (r.height - h) / 2 : r.y;
+    DrawCommand quad = c;
+    quad.fillMethod = FillMethod::None;
+    quad.preserveAspect = false;
+    quad.rect = {x, y, w, h};
+    UvBox uv;
+    if (c.overflow == TextOverflow::Truncate && h > r.height) {
+        // Keep the lines that fit, from the aligned edge.
+        const float visible = r.height;
+        const float cut = (h - visible) / h;
+        if (vertical == 2) {
+            uv.v0 = cut;
+            quad.rect = {x, r.y, w, visible};
+        } else {
+            uv.v1 = 1 - cut;
+            quad.rect = {x, r.y, w, visible};
+        }
+    }
+    if (outline > 0) {
+        TextRequest outlined = request;
+        outlined.outlinePixels = outline;
+        const SdlTextCache::Rendered& ring = texts.Get(outlined);
+        if (ring.texture) {
+            DrawCommand around = quad;
+            const float grow = outline / unitsToPixels;
+            around.rect = {quad.rect.x - grow, quad.rect.y - grow, ring.width / unitsToPixels, ring.height / unitsToPixels};
+            if (c.overflow == TextOverflow::Truncate && h > r.height) around.rect.height = quad.rect.height + 2 * grow;
+            mesh.Clear();
+            BuildImageMesh(around, uv, 0, mesh);
+            Color ringColor = c.outlineColor;
+            ringColor.a *= c.color.a;
+            DrawMesh(mesh, ring.texture, ringColor, screen);
+        }
+    }
+    mesh.Clear();
+    BuildImageMesh(quad, uv, 0, mesh);
+    DrawMesh(mesh, body->texture, c.color, screen);
+}
+
+bool SdlRenderer::SaveScreen(const std::filesystem::path& file, bool forceJpeg) {
+    Draw(last, lastScreen);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        LogError(fmt::format("Cannot capture the screen: {}", SDL_GetError()));
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) {
+        LogError(fmt::format("Cannot capture the screen: {}", SDL_GetError()));
+        return false;
+    }
+    bool saved = false;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+        LogError(fmt::format("Cannot read the screen: {}", SDL_GetError()));
+    } else {
+        std::string ext = file.extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        const bool jpeg = forceJpeg || ext == ".jpg" || ext == ".jpeg";
+        const int result = jpeg ? IMG_SaveJPG(surface, file.string().c_str(), 90) : IMG_SavePNG(surface, file.string().c_str());
+        saved = result == 0;
+        if (!saved) LogError(fmt::format("Cannot save the screen to {}: {}", file.string(), IMG_GetError()));
+    }
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace platform

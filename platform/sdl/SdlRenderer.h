@@ -1,0 +1,49 @@
+#pragma once
+// Draws the engine's draw list with an SDL renderer: pictures and plain rectangles as triangle meshes
+// (so rotation, scale and fills cost nothing special), texts as tinted textures, clipped where a
+// scroll area asks, inside the letterboxed canvas.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/render/ImageMesh.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace platform {
+
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+
+    void Render(const DrawList& list, const CanvasScaler& screen) override;
+    // Draws the last frame again and saves it: JPEG for .jpg/.jpeg, PNG otherwise.
+    bool SaveScreen(const std::filesystem::path& file, bool forceJpeg = false);
+    int FramesRendered() const { return frames; }
+
+    // Colour of the bars around the canvas.
+    static constexpr unsigned char BarGrey = 12;
+
+private:
+    void Draw(const DrawList& list, const CanvasScaler& screen);
+    void DrawImage(const DrawCommand& c, const CanvasScaler& screen);
+    void DrawText(const DrawCommand& c, const CanvasScaler& screen);
+    void DrawMesh(const ImageMesh& mesh, SDL_Texture* texture, const Color& color, const CanvasScaler& screen);
+    void ApplyClip(const DrawCommand& c, const CanvasScaler& screen);
+
+    SDL_Renderer* renderer;
+    SdlTextureCache textures;
+    SdlTextCache texts;
+    DrawList last;
+    CanvasScaler lastScreen;
+    ImageMesh mesh;
+    std::vector<SDL_Vertex> vertices;
+    int frames = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/sdl/SdlTextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/core/AppContext.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+const char* FontPath(int face) {
+    static const char* paths[] = {"Fonts/DejaVuSans", "Fonts/DejaVuSans-Bold", "Fonts/NotoSansArabic-Regular",
+                                  "Fonts/NotoSansArabic-Bold"};
+    return paths[face];
+}
+
+// Texts unused for this many frames give their textures back.
+constexpr long long KeepFrames = 120;
+
+}  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer_) : renderer(renderer_) {
+    ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ttfReady) LogError(fmt::format("Text cannot be drawn: {}", TTF_GetError()));
+}
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [request, rendered] : texts)
+        if (rendered.texture) SDL_DestroyTexture(rendered.texture);
+    for (auto& [key, font] : fonts)
+        if (font) TTF_CloseFont(font);
+}
+
+bool SdlTextCache::HasArabic(const std::string& s) {
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        // U+0600..U+06FF and U+0750..U+077F lead with 0xD8..0xDD; presentation forms with 0xEF 0xAD..0xBB.
+        if (c >= 0xD8 && c <= 0xDD) return true;
+        if (c == 0xEF && i + 1 < s.size()) {
+            const unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            if (d >= 0xAD && d <= 0xBB) return true;
+        }
+    }
+    return false;
+}
+
+TTF_Font* SdlTextCache::Font(Face face, int pixelSize, int outlinePixels) {
+    const auto key = std::make_tuple(face, pixelSize, outlinePixels);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    TTF_Font* font = nullptr;
+    const auto file = Resources().Find(FontPath(static_cast<int>(face)));
+    if (file) font = TTF_OpenFont(file->string().c_str(), pixelSize);
+    if (!font) {
+        if (!missingLogged[face])
+            LogError(fmt::format("Font \"{}\" cannot be opened: {}", FontPath(static_cast<int>(face)),
+                                 file ? TTF_GetError() : "not among the resources"));
+        missingLogged[face] = true;
+        // Arabic falls back to the Latin face rather than to nothing.
+        if (face == Face::Arabic || face == Face::ArabicBold)
+            font = Font(face == Face::Arabic ? Face::Regular : Face::Bold, pixelSize, outlinePixels);
+    } else {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
+    }
+    fonts.emplace(key, font);
+    return font;
+}
+
+const SdlTextCache::Rendered& SdlTextCache::Get(const TextRequest& request) {
+    auto it = texts.find(request);
+    if (it != texts.end()) {
+        it->second.lastUsed = frame;
+        return it->second;
+    }
+    Rendered rendered;
+    rendered.lastUsed = frame;
+    if (ttfReady && !request.text.empty()) {
+        const bool arabic = HasArabic(request.text);
+        const Face face = arabic ? (request.bold ? Face::ArabicBold : Face::Arabic) : (request.bold ? Face::Bold : Face::Regular);
+        const int size = std::clamp(request.pixelSize, 1, MaxPixelSize);
+        if (TTF_Font* font = Font(face, size, request.outlinePixels)) {
+            TTF_SetFontWrappedAlign(font, request.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                          : request.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white,
+                                                                  static_cast<Uint32>(std::max(0, request.wrapPixels)));
+            if (surface) {
+                rendered.texture = SDL_CreateTextureFromSurface(renderer, surface);
+                rendered.width = surface->w;
+                rendered.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
+    return texts.emplace(request, rendered).first->second;
+}
+
+void SdlTextCache::EndFrame() {
+    ++frame;
+    if (frame % 30 != 0) return;
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (frame - it->second.lastUsed > KeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

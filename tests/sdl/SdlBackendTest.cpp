@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/core/AppContext.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/components/Button.h"
+#include "platform/engine/components/Image.h"
+#include "platform/engine/components/Text.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "tests/support/FreshApp.h"
+
+using namespace platform;
+
+namespace {
+
+class SdlBackendTest : public testing_support::FreshApp {
+protected:
+    void SetUp() override {
+        FreshApp::SetUp();
+        SdlBackendOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.sound = false;
+        options.hidden = true;
+        backend = SdlBackend::Create(options);
+        ASSERT_NE(backend, nullptr) << "SDL could not start with the dummy video driver";
+    }
+    void TearDown() override {
+        backend.reset();
+        FreshApp::TearDown();
+    }
+    Element* MakeButton(int& clicks) {
+        Element* e = CurrentScene().UICanvasRoot().CreateChild("PlayBtn#");
+        e->SetSizeDelta({480, 136});
+        e->SetAnchoredPosition({0, -170});
+        e->AddComponent<Image>()->SetColor(Color::FromBytes(0xF2, 0xB6, 0x32));
+        e->AddComponent<Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+        auto* label = e->CreateChild("Label");
+        label->Stretch();
+        label->AddComponent<Text>()->SetText("Play");
+        return e;
+    }
+    static void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.which = 0;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+            e.button.which = 0;
+            e.button.clicks = 1;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    std::unique_ptr<SdlBackend> backend;
+};
+
+TEST_F(SdlBackendTest, RealMouseEventsClickAButton) {
+    int clicks = 0;
+    MakeButton(clicks);
+    backend->StepFrame(1.0 / 60);
+    // The button is centred, 170 units below the middle: at 1280 x 720 that is (640, 360 + 170 * 2/3).
+    const int x = 640, y = 360 + 113;
+    PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_EQ(clicks, 0);
+    PushMouse(SDL_MOUSEBUTTONUP, x, y);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_EQ(clicks, 1);
+
+    // Off the button: no click.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 40, 40);
+    PushMouse(SDL_MOUSEBUTTONUP, 40, 40);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlBackendTest, EscapeIsTheBackKey) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.state = SDL_PRESSED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_TRUE(Input().BackKeyDown());
+    backend->StepFrame(1.0 / 60);
+    EXPECT_FALSE(Input().BackKeyDown());
+}
+
+TEST_F(SdlBackendTest, DrawsTextAndPicturesAndSavesTheScreen) {
+    LogCapture log;
+    int clicks = 0;
+    MakeButton(clicks);
+    Element* missing = CurrentScene().GameCanvasRoot().CreateChild("Missing");
+    missing->AddComponent<Image>()->SetSprite({"Art/NoSuchPicture", {}});
+    auto* arabic = CurrentScene().GameCanvasRoot().CreateChild("Arabic")->AddComponent<Text>();
+    arabic->SetText("ﺑﻠﻮﺕ 501");
+    arabic->GetElement().SetSizeDelta({600, 100});
+    backend->StepFrame(1.0 / 60);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Picture \"Art/NoSuchPicture\" not found"), 1);  // once only
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "Font"), 0) << "fonts should be copied into the build's resources";
+
+    const auto file = DataFolder() / "screen.png";
+    ASSERT_TRUE(backend->SaveScreen(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    const auto jpeg = DataFolder() / "support.jpg";
+    ASSERT_TRUE(Device().CaptureScreenJpeg(jpeg));
+    EXPECT_GT(std::filesystem::file_size(jpeg), 1000u);
+}
+
+TEST_F(SdlBackendTest, DeviceFactsComeFromTheSystem) {
+    const DeviceFacts& facts = Device().Facts();
+    EXPECT_FALSE(facts.systemLanguage.empty());
+    EXPECT_EQ(facts.systemLanguage.find('_'), std::string::npos);
+    EXPECT_FALSE(facts.appVersionName.empty());
+    EXPECT_FALSE(facts.operatingSystem.empty());
+}
+
+TEST(SdlTextCacheTest, ArabicLettersPickTheArabicFace) {
+    struct Case {
+        const char* text;
+        bool arabic;
+    };
+    const Case cases[] = {{"Belote", false}, {"Coinché 501", false}, {"بلوت", true}, {"ﺑﻠﻮﺕ", true}, {"Ελληνικά", false}, {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(SdlTextCache::HasArabic(c.text), c.arabic) << c.text;
+}
+
+}  // namespace
