@@ -1,0 +1,21 @@
+#include "progress/profile/SeatRegistrySources.h"
+
+#include "progress/profile/HeadInfoManger.h"
+#include "progress/rank/PlayerRank.h"
+#include "rules/PlayerController.h"
+#include "shell/localization/ComputerPlayerNames.h"
+
+namespace progress {
+
+void ConnectSeatRegistry(rules::PlayerController& players) {
+    players.nameFilesLoader = [](rules::PlayerController& registry) {
+        shell::ComputerPlayerNames::ReadNameFiles();
+        const auto& names = shell::ComputerPlayerNames::Get();
+        // Without name files the loader logged it; the registry keeps whatever lists it had.
+        if (!names.Male.empty() || !names.Female.empty()) registry.SetNameLists(names.Male, names.Female);
+    };
+    players.humanAvatarSource = [] { return HeadInfoManger::CurItemIndex(); };
+    players.humanNameSource = [] { return PlayerRank::Get().name; };
+}
+
+}  // namespace progress
