@@ -259,28 +259,30 @@ std::string FileName(std::string name) {
 bool LanguageArtPainter::Paint(const LanguageArtJob& job) {
     const Painter p(job);
     std::vector<Picture> pictures;
-    auto word = [&](const char* name, const std::string& key, const std::string& english, WordStyle style, int size) {
-        pictures.push_back({name, WordPainter::Paint(p.Word(key, english, style, size))});
+    // Widths in layout units the screens leave for each word; the quit dialog caps its two at 340.
+    auto word = [&](const char* name, const std::string& key, const std::string& english, WordStyle style, int size,
+                    int maxWidth) {
+        pictures.push_back({name, WordPainter::PaintWithin(p.Word(key, english, style, size), maxWidth)});
     };
-    word("WIN", "Win", "Victory", WordStyle::Banner, 150);
-    word("FINISHED", "Art_RoundComplete", "Round Complete", WordStyle::Banner, 120);
-    word("LEVEL UP", "Art_LevelUp", "Level Up!", WordStyle::Banner, 130);
-    word("Lv", "Art_Level", "Lv", WordStyle::Label, 56);
-    word("Attention", "Art_Attention", "Attention", WordStyle::Title, 84);
-    word("QUIT", "Art_Quit", "Quit", WordStyle::Label, 64);
-    word("BACK", "Art_Back", "Back", WordStyle::Label, 64);
+    word("WIN", "Win", "Victory", WordStyle::Banner, 150, 760);
+    word("FINISHED", "Art_RoundComplete", "Round Complete", WordStyle::Banner, 120, 960);
+    word("LEVEL UP", "Art_LevelUp", "Level Up!", WordStyle::Banner, 130, 900);
+    word("Lv", "Art_Level", "Lv", WordStyle::Label, 56, 150);
+    word("Attention", "Art_Attention", "Attention", WordStyle::Title, 84, 560);
+    word("QUIT", "Art_Quit", "Quit", WordStyle::Label, 64, 320);
+    word("BACK", "Art_Back", "Back", WordStyle::Label, 64, 320);
 
     for (const auto& [suffix, key] : {std::pair<const char*, const char*>{"b", "Belote"}, {"c", "Coinche"}}) {
         // The table logo, printed into the cloth.
-        Surface engravedWord = WordPainter::Paint(p.Word(key, key, WordStyle::Engraved, 110, true));
+        Surface engravedWord = WordPainter::PaintWithin(p.Word(key, key, WordStyle::Engraved, 110, true), 640);
         Surface engravedSuits = SuitRow(70, true);
         pictures.push_back({std::string("logo_") + suffix, Stack({engravedSuits.get(), engravedWord.get()}, 6)});
         // The hall logo, the game's name in gold under the four suits.
-        Surface hallWord = WordPainter::Paint(p.Word(key, key, WordStyle::Banner, 150, true));
+        Surface hallWord = WordPainter::PaintWithin(p.Word(key, key, WordStyle::Banner, 150, true), 760);
         Surface hallSuits = SuitRow(96, false);
         pictures.push_back({std::string("logo_hall_") + suffix, Stack({hallSuits.get(), hallWord.get()}, 4)});
         // The mode button's picture: the name of the mode a tap switches to.
-        Surface modeWord = WordPainter::Paint(p.Word(key, key, WordStyle::Label, 64, true));
+        Surface modeWord = WordPainter::PaintWithin(p.Word(key, key, WordStyle::Label, 64, true), 320);
         Surface modeSuits = SuitRow(40, false);
         pictures.push_back({std::string("GameMode_") + suffix, Stack({modeSuits.get(), modeWord.get()}, 2)});
     }

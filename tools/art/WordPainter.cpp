@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "tools/art/SvgRasteriser.h"
 
 namespace art {
@@ -88,6 +90,18 @@ Surface WordPainter::Paint(const WordRequest& request) {
     const auto ink = InkBounds(canvas.get(), 2);
     if (!ink) return MakeSurface(1, 1);
     return Crop(canvas.get(), *ink, 4);
+}
+
+Surface WordPainter::PaintWithin(const WordRequest& request, int maxWidth) {
+    Surface word = Paint(request);
+    if (Width(word.get()) <= maxWidth) return word;
+    WordRequest smaller = request;
+    // The rim and margin do not shrink with the letters, so aim a little under the limit and check again.
+    for (int attempt = 0; attempt < 4 && Width(word.get()) > maxWidth; ++attempt) {
+        smaller.fontSize = std::max(8, static_cast<int>(smaller.fontSize * (maxWidth - 10.0) / Width(word.get())));
+        word = Paint(smaller);
+    }
+    return word;
 }
 
 }  // namespace art

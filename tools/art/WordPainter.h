@@ -26,6 +26,9 @@ struct WordRequest {
 class WordPainter {
 public:
     static Surface Paint(const WordRequest& request);
+    // As Paint, with the letters made smaller when the word would be wider than maxWidth pixels, so a long
+    // translation keeps the banner's place on the screen.
+    static Surface PaintWithin(const WordRequest& request, int maxWidth);
     static std::string EscapeXml(const std::string& text);
     static std::string FontFamily(bool arabic, bool serif);
 };
