@@ -115,8 +115,10 @@ std::string PlayerController::DrawName(int seat) {
         return std::find(aiName.begin(), aiName.end(), name) != aiName.end();
     };
     if (names.empty()) {
-        // No list for this language: a plain seat name keeps the table readable.
-        platform::LogError("No computer player names loaded; Player" + std::to_string(seat) + " gets a seat name");
+        // No list for this language: a plain seat name keeps the table readable. Seat 0 is renamed
+        // after the human at once, so only the computer seats are worth a log line.
+        if (seat != 0)
+            platform::LogError("No computer player names loaded; Player" + std::to_string(seat) + " gets a seat name");
         return "Player " + std::to_string(seat);
     }
     const int count = static_cast<int>(names.size());
