@@ -38,6 +38,13 @@ std::string AnalyticsSink::EventLine(std::string_view service, std::string_view 
 
 void AnalyticsSink::Send(std::string_view event, const AnalyticsParameters& parameters) {
     if (!FileEnabled()) return;
+    // A phone keeps this file for years: past the cap the old lines move aside once, then go.
+    std::error_code ec;
+    if (std::filesystem::file_size(LogFile(), ec) > kMaxLogBytes && !ec) {
+        std::filesystem::path old = LogFile();
+        old.replace_extension(".old.log");
+        std::filesystem::rename(LogFile(), old, ec);
+    }
     std::ofstream out(LogFile(), std::ios::app | std::ios::binary);
     out << EventLine(serviceName, event, parameters) << '\n';
     if (!out) LogError(fmt::format("Cannot append to {}", LogFile().string()));

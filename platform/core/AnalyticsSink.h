@@ -2,6 +2,7 @@
 // The adapter to one analytics back end. On this platform an event is written as one JSON line to
 // "AnalyticsEvents.log" in the data folder, so a player or a test can read what was sent; a switch
 // (--no-analytics-file) turns the file off for every back end.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,9 @@ using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
 
 class AnalyticsSink {
 public:
+    // Beyond this size the file is moved to "AnalyticsEvents.old.log" and a new one begun.
+    static constexpr std::uintmax_t kMaxLogBytes = 1024 * 1024;
+
     explicit AnalyticsSink(std::string serviceName);
 
     const std::string& ServiceName() const { return serviceName; }

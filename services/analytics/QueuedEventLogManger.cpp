@@ -18,14 +18,23 @@ void QueuedEventLogManger::Start() {
     service.StartDependencyCheck([this](bool ok, const std::string& failedCheck) { OnDependencyCheck(ok, failedCheck); });
 }
 
-void QueuedEventLogManger::OnDependencyCheck(bool ok, const std::string& failedCheck) {
-    if (ok)
+void QueuedEventLogManger::OnDependencyCheck(bool ok, const std::string& failed) {
+    if (ok) {
         serviceReady.store(true);
-    else
-        platform::LogError("Could not resolve all analytics dependencies: " + failedCheck);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(failureLock);
+    failedCheck = failed.empty() ? "unknown" : failed;
 }
 
 void QueuedEventLogManger::Log(LogItem item) {
+    {
+        std::lock_guard<std::mutex> lock(failureLock);
+        if (!failedCheck.empty()) {
+            platform::LogError("Could not resolve all analytics dependencies: " + failedCheck);
+            failedCheck.clear();
+        }
+    }
     const std::string echo = EventEcho(kServiceName, item.field, item.Parameters());
     logQueue.push_back(std::move(item));
     if (serviceReady.load()) {

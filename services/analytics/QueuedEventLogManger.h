@@ -3,6 +3,7 @@
 // worker thread), then go out in order with the next event logged on the main thread.
 #include <atomic>
 #include <deque>
+#include <mutex>
 #include <string>
 
 #include "platform/core/AnalyticsSink.h"
@@ -17,7 +18,8 @@ public:
     QueuedEventLogManger();
     static QueuedEventLogManger& GetInstance();
 
-    // Asks the service's dependency check; readiness arrives through OnDependencyCheck.
+    // Asks the service's dependency check; readiness arrives through OnDependencyCheck, from any
+    // thread. A failure is logged on the main thread with the next event; events stay queued.
     void Start();
     void OnDependencyCheck(bool ok, const std::string& failedCheck);
     bool IsReady() const { return serviceReady.load(); }
@@ -33,6 +35,8 @@ private:
     std::deque<LogItem> logQueue;
     platform::AnalyticsSink service{kServiceName};
     std::atomic<bool> serviceReady{false};  // the service handle; set once, from any thread
+    std::mutex failureLock;                 // a failed check may report from a worker thread
+    std::string failedCheck;                // logged on the main thread with the next event
     bool started = false;
 };
 

@@ -158,10 +158,10 @@ TEST_F(Analytics, TheFirstServiceQueuesUntilItIsReady) {
                                                    {"secondary", "GameState", {{"ButtonClick", "Profile"}}}}));
     {
         LogCapture log;
-        queued.OnDependencyCheck(false, "play services missing");
+        std::thread([&] { queued.OnDependencyCheck(false, "play services missing"); }).join();
+        LogManager::GetInstance().LogSceneButton("Rule");
         EXPECT_EQ(log.CountContaining(LogLevel::Error, "play services missing"), 1);
     }
-    LogManager::GetInstance().LogSceneButton("Rule");
     EXPECT_EQ(queued.Queued(), 3u);
     TakeSent();
 
@@ -254,4 +254,13 @@ TEST_F(Analytics, TheFileCanBeSwitchedOff) {
     LogManager::GetInstance().LogBannerClick();
     EXPECT_FALSE(std::filesystem::exists(platform::AnalyticsSink::LogFile()));
     EXPECT_EQ(log.CountContaining(LogLevel::Info, "AD-banner"), 2);
+}
+
+TEST_F(Analytics, TheFileStaysSmall) {
+    const auto file = platform::AnalyticsSink::LogFile();
+    ASSERT_TRUE(platform::WriteFileAtomically(file, std::string(platform::AnalyticsSink::kMaxLogBytes + 1, 'x')));
+    LogManager::GetInstance().LogBannerClick();
+    EXPECT_EQ(TakeSent(), ToBoth("AD-banner", {{"where", "setting"}}));
+    EXPECT_EQ(std::filesystem::file_size(platform::DataFolder() / "AnalyticsEvents.old.log"),
+              platform::AnalyticsSink::kMaxLogBytes + 1);
 }
