@@ -28,7 +28,7 @@ BeloteCall BeloteRule::Check(PlayerInfo& seat, const Card& card, GameController&
     if (!seat.HasHandCard(Card::Make(suit, otherNumber))) return BeloteCall::None;
 
     seat.CallBeloteMap[suit] = true;
-    int& groupBelote = table.BeloteScoreOf(seat.group());
+    int& groupBelote = table.BeloteScoreOf(seat.GetGroup());
     groupBelote += kBelotePoints;
     if (seat.CallBeloteMap.size() == 4) groupBelote = kFourBelotesPoints;
     if (seat.playerID == 0) {

@@ -28,7 +28,7 @@ public:
     std::map<CardSuit, bool> CallBeloteMap;  // true from "Belote" until "Rebelote" in that suit
     bool isPlayEmotion = false;
 
-    Group group() const { return GroupOfSeat(playerID); }
+    Group GetGroup() const { return GroupOfSeat(playerID); }
     SimpleAI& mySimpleAI() { return *simpleAI; }
     const SimpleAI& mySimpleAI() const { return *simpleAI; }
 

@@ -70,7 +70,7 @@ TEST_F(SeatRegistry, SeatsAndPartnersAndGroups) {
         EXPECT_EQ(info->playerID, seat);
         EXPECT_EQ(Players().AIList[static_cast<std::size_t>(seat)], &info->mySimpleAI());
         EXPECT_EQ(info->mySimpleAI().partner, Players().GetPlayer((seat + 2) % 4)) << seat;
-        EXPECT_EQ(info->group(), seat % 2 == 0 ? rules::Group::US : rules::Group::THEM);
+        EXPECT_EQ(info->GetGroup(), seat % 2 == 0 ? rules::Group::US : rules::Group::THEM);
     }
     // A second call keeps the seats.
     rules::PlayerInfo* first = Players().GetPlayer(0);
