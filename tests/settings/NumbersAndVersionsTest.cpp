@@ -8,6 +8,7 @@
 #include "shell/settings/NumberCulture.h"
 #include "shell/settings/NumberText.h"
 #include "shell/settings/PlayPrefConstant.h"
+#include "shell/settings/UsDateTime.h"
 #include "shell/settings/VersionManager.h"
 #include "tests/support/FreshApp.h"
 
@@ -155,4 +156,29 @@ TEST_F(NumbersAndVersions, StoredKeyNamesAreTheGamesOwn) {
         {shell::GameData::AiHeadTokenIndexKey, "AiHeadTokenIndexKey_0"},
     };
     for (const Case& row : cases) EXPECT_EQ(row.actual, row.expected);
+}
+
+TEST_F(NumbersAndVersions, UsDateTimesRoundTrip) {
+    struct Case {
+        int year, month, day, hour, minute, second;
+        const char* text;
+    };
+    for (const Case& row : {Case{2024, 3, 7, 21, 5, 31, "3/7/2024 9:05:31 PM"}, Case{2024, 12, 31, 0, 0, 0, "12/31/2024 12:00:00 AM"},
+                            Case{2025, 1, 1, 12, 30, 9, "1/1/2025 12:30:09 PM"}, Case{2024, 2, 29, 11, 59, 59, "2/29/2024 11:59:59 AM"}}) {
+        std::tm local{};
+        local.tm_year = row.year - 1900;
+        local.tm_mon = row.month - 1;
+        local.tm_mday = row.day;
+        local.tm_hour = row.hour;
+        local.tm_min = row.minute;
+        local.tm_sec = row.second;
+        EXPECT_EQ(shell::FormatUsDateTime(local), row.text);
+        const auto back = shell::ParseUsDateTime(row.text);
+        ASSERT_TRUE(back) << row.text;
+        EXPECT_EQ(shell::FormatUsDateTime(*back), row.text);
+    }
+    for (const char* bad : {"", "2024-03-07 21:05:31", "2/30/2024 1:00:00 PM", "3/7/2024 13:05:31 PM", "3/7/2024 9:05:31",
+                            "3/7/2024 9:05:31 PM extra", "13/1/2024 1:00:00 AM"})
+        EXPECT_FALSE(shell::ParseUsDateTime(bad)) << bad;
+    EXPECT_TRUE(shell::ParseUsDateTime(shell::NowAsUsDateTime()));
 }
