@@ -99,6 +99,13 @@ Surface SvgRasteriser::RenderElement(const std::string& elementId, int width, in
     return surface;
 }
 
+std::pair<double, double> SvgRasteriser::PixelSize() const {
+    double width = 0, height = 0;
+    if (handle && rsvg_handle_get_intrinsic_size_in_pixels(AsHandle(handle), &width, &height)) return {width, height};
+    const Box box = DocumentBox();
+    return {box.width, box.height};
+}
+
 SvgRasteriser::Box SvgRasteriser::DocumentBox() const {
     if (!handle) return {};
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;

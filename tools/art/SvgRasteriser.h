@@ -36,6 +36,8 @@ public:
     // to width x height. Decks whose cards hold far-reaching references are cut this way.
     Surface RenderElementInCell(const std::string& elementId, double cellX, double cellY, double cellWidth,
                                 double cellHeight, int width, int height) const;
+    // The document's own size in pixels (its width and height attributes, else its viewBox).
+    std::pair<double, double> PixelSize() const;
     // The document's user-space rectangle (its viewBox, else its width and height).
     struct Box {
         double x = 0, y = 0, width = 0, height = 0;
