@@ -53,8 +53,8 @@ void RaiseGameConstReSave(bool rewrite) {
 
 namespace detail {
 void ReportConversionFailure(std::string_view text) {
-    (void)text;
     platform::LogError("类型转换失败");
+    platform::LogInfo(fmt::format("GameSetting.xml holds \"{}\", which is no setting value", text));
 }
 }  // namespace detail
 

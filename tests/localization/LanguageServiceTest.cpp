@@ -97,6 +97,8 @@ TEST_F(Languages, DuplicateAndMissingKeysFollowTheLookupRules) {
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Broken"), 1);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Count"), 1);
     EXPECT_EQ(service.Files, (std::vector<std::string>{"Game", "Menu", "Mixed"}));
+    EXPECT_EQ(service.GetStringByKey("Nope", "بب"), "بب") << "a fallback is never shaped";
+    EXPECT_EQ(service.GetFromFile("Menu", "Nope", "بب"), "بب");
 
     struct Case {
         const char* file;  // nullptr: the merged table
