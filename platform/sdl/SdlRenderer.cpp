@@ -169,10 +169,15 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
         outlined.outlinePixels = outline;
         const SdlTextCache::Rendered& ring = texts.Get(outlined);
         if (ring.texture) {
+            // The ring is the same text grown by the outline on every side: centre one on the other.
             DrawCommand around = quad;
-            const float grow = outline / unitsToPixels;
-            around.rect = {quad.rect.x - grow, quad.rect.y - grow, ring.width / unitsToPixels, ring.height / unitsToPixels};
-            if (c.overflow == TextOverflow::Truncate && h > r.height) around.rect.height = quad.rect.height + 2 * grow;
+            const float ringW = ring.width / unitsToPixels, ringH = ring.height / unitsToPixels;
+            const Vec2 centre = quad.rect.Center();
+            around.rect = {centre.x - ringW / 2, centre.y - ringH / 2, ringW, ringH};
+            if (c.overflow == TextOverflow::Truncate && h > r.height) {
+                const float grow = outline / unitsToPixels;
+                around.rect = {quad.rect.x - grow, quad.rect.y - grow, ringW, quad.rect.height + 2 * grow};
+            }
             mesh.Clear();
             BuildImageMesh(around, uv, 0, mesh);
             Color ringColor = c.outlineColor;

@@ -1,0 +1,144 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "app/TitleScreen.h"
+#include "platform/core/AppContext.h"
+#include "platform/core/Log.h"
+#include "platform/core/SqlitePreferenceStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/templates/TemplateLoader.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlOffscreenPicture.h"
+
+namespace app {
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+    std::filesystem::path folder = ".";
+    if (char* base = SDL_GetBasePath()) {
+        folder = base;
+        SDL_free(base);
+    }
+    return folder;
+}
+
+std::filesystem::path DefaultDataFolder() {
+    std::filesystem::path folder;
+    if (char* pref = SDL_GetPrefPath("Belote", "BeloteCoinche")) {
+        folder = pref;
+        SDL_free(pref);
+    }
+    return folder;
+}
+
+}  // namespace
+
+App::App() = default;
+
+App::~App() {
+    // The window goes before the engine it serves, and both before the app context.
+    window.reset();
+    headless.reset();
+    platform::AppContext::Reset();
+}
+
+int App::Run(int argc, char** argv) {
+    if (auto exitCode = ParseAppOptions(argc, argv, options)) return *exitCode;
+    SetUpContext();
+    if (!StartBackend()) return 1;
+    ShowFirstScreen();
+    return RunFrames();
+}
+
+void App::SetUpContext() {
+    platform::AppContext& context = platform::AppContext::Current();
+    const std::filesystem::path resources = options.resources.value_or(ExecutableFolder() / "resources");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(resources, ec))
+        platform::LogError(fmt::format("Resources folder {} not found; screens will be missing", resources.string()));
+    context.SetResourceRoot(resources);
+
+    const std::uint64_t seed = options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    platform::GameRandom().Seed(seed);
+    platform::LogInfo(fmt::format("Random seed {}", seed));
+    SetUpDataFolder();
+}
+
+void App::SetUpDataFolder() {
+    const std::filesystem::path folder = options.dataDir.value_or(DefaultDataFolder());
+    if (folder.empty()) {
+        platform::LogError("No folder for the game's files; progress and settings will not be kept");
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        // The context's own temporary folder stays in use, so saving still works for this run.
+        platform::LogError(fmt::format("Cannot use {} for the game's files; they are kept in a temporary folder "
+                                       "for this run only, and preferences in memory",
+                                       folder.string()));
+        return;
+    }
+    platform::AppContext::Current().SetDataFolder(folder);
+    const std::filesystem::path database = folder / "prefs.sqlite";
+    if (auto store = platform::SqlitePreferenceStore::Open(database)) {
+        platform::AppContext::Current().SetPreferences(std::move(store));
+    } else {
+        platform::LogError(fmt::format("Cannot open the preference database {}; preferences are kept in memory "
+                                       "for this run only",
+                                       database.string()));
+    }
+}
+
+bool App::StartBackend() {
+    if (options.headless) {
+        headless = std::make_unique<platform::HeadlessBackend>(options.windowWidth, options.windowHeight);
+        return true;
+    }
+    platform::SdlBackendOptions sdl;
+    sdl.width = options.windowWidth;
+    sdl.height = options.windowHeight;
+    window = platform::SdlBackend::Create(sdl);
+    if (!window) {
+        platform::LogError("The game window cannot open (try --headless for a run without one)");
+        return false;
+    }
+    return true;
+}
+
+void App::ShowFirstScreen() {
+    platform::Element* screen =
+        platform::TemplateLoader::GetInstance().Instantiate(TitleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
+    if (screen) screen->AddComponent<TitleScreen>();
+}
+
+int App::RunFrames() {
+    if (headless) {
+        const long long frames = options.frames.value_or(1);
+        headless->StepFrames(static_cast<int>(std::min<long long>(frames, 1'000'000'000)));
+    } else {
+        // A picture asked for without a frame count waits for the screen to settle first.
+        const long long frames = options.frames.value_or(options.screenshot ? 30 : 0);
+        window->Run(frames);
+    }
+    if (options.screenshot && !SaveScreenshot()) return 1;
+    return 0;
+}
+
+bool App::SaveScreenshot() {
+    const std::filesystem::path& file = *options.screenshot;
+    const bool saved = window ? window->SaveScreen(file)
+                              : platform::SaveDrawListPicture(headless->LastDrawList(),
+                                                              platform::CurrentScene().Screen(), file);
+    if (saved) platform::LogInfo("Screen saved to " + file.string());
+    return saved;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// Wires the layers for one run: the app context (resources, data folder, preferences, random seed),
+// a backend (a window, or none), the first screen, and the frames.
+#include <memory>
+
+#include "app/AppOptions.h"
+
+namespace platform {
+class HeadlessBackend;
+class SdlBackend;
+}  // namespace platform
+
+namespace app {
+
+class App {
+public:
+    App();
+    ~App();
+    int Run(int argc, char** argv);
+
+private:
+    void SetUpContext();
+    void SetUpDataFolder();
+    bool StartBackend();
+    // The screens of the game are made here; the lobby replaces the title screen when it lands.
+    void ShowFirstScreen();
+    int RunFrames();
+    bool SaveScreenshot();
+
+    AppOptions options;
+    std::unique_ptr<platform::HeadlessBackend> headless;
+    std::unique_ptr<platform::SdlBackend> window;
+};
+
+}  // namespace app

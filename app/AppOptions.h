@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<long long> frames;  // window: until closed; headless: one frame
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> resources;
+    // Added with the screens that use them: --lang CODE, --gallery FILE, --no-analytics-file.
+};
+
+// Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad
+// argument), nothing when the game should start.
+std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options);
+
+// "1280x720" into its two numbers; false for anything else (or sizes out of 64..16384).
+bool ParseWindowSize(const std::string& text, int& width, int& height);
+
+}  // namespace app

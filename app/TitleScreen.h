@@ -1,0 +1,31 @@
+#pragma once
+// The title screen: the game's name on the felt, a subtitle, and a Play button that answers in the
+// status line. The lobby takes its place once the screen framework brings it in.
+#include <string_view>
+
+#include "platform/engine/Component.h"
+
+namespace platform {
+class Text;
+}
+
+namespace app {
+
+class TitleScreen : public platform::Component {
+public:
+    static constexpr std::string_view TemplatePath = "UI/TitleModule";
+
+    std::string_view KindName() const override { return "TitleScreen"; }
+    int PlayPresses() const { return presses; }
+
+protected:
+    void Awake() override;
+
+private:
+    void OnPlay();
+
+    platform::Text* status = nullptr;
+    int presses = 0;
+};
+
+}  // namespace app
