@@ -9,6 +9,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "progress/stats/PlayerStatsInfo.h"
+#include "progress/stats/StatsRecorder.h"
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
 
@@ -234,4 +235,19 @@ TEST_F(Stats, CrashDuringSaveLeavesTheOldFileWhole) {
     PlayerStatsInfo::StatsInfoRead_Belote();
     EXPECT_EQ(PlayerStatsInfo::Belote().gamePlay, 1);
     EXPECT_EQ(PlayerStatsInfo::Belote().gameFinished, 0);
+}
+
+TEST_F(Stats, TheRulesFeedTheCurrentModesSetThroughTheRecorder) {
+    shell::GameConst::Get().gameMode = shell::GameMode::Coinche;
+    PlayerStatsInfo::SetTableFactsProvider([] { return StatsTableFacts{0, 8, 0}; });
+    PlayerStatsInfo::Update_ContractsTaken(true);
+    rules::RoundStatsRecorder& recorder = progress::StatsRecorder::Instance();
+    recorder.Update_BeloteRebelote();
+    recorder.Update_RoundEnd(true, true, 272);
+    const PlayerStatsSet& s = PlayerStatsInfo::Coinche();
+    EXPECT_EQ(s.beloteRebelote, 1);
+    EXPECT_EQ(s.contractsWon, 1);
+    EXPECT_EQ(s.capotsWon, 1);
+    EXPECT_EQ(s.averageAttackPoints, 272.f);
+    EXPECT_NE(Read(CoincheFile()).find("<xAverageAttackPoints>272</xAverageAttackPoints>"), std::string::npos);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The statistics as the rules' deal scoring and belote announcements feed them.
+#include "rules/RoundStatsRecorder.h"
+
+namespace progress {
+
+class StatsRecorder final : public rules::RoundStatsRecorder {
+public:
+    void Update_RoundEnd(bool isOurTaken, bool isWin, int score) override;
+    void Update_BeloteRebelote() override;
+
+    // The one recorder, handed to GameController::SetStatsRecorder at start-up.
+    static StatsRecorder& Instance();
+};
+
+}  // namespace progress
