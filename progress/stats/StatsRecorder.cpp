@@ -9,6 +9,8 @@ void StatsRecorder::Update_RoundEnd(bool isOurTaken, bool isWin, int score) {
     PlayerStatsInfo::Update_RoundEnd(isOurTaken, isWin, score);
 }
 
+void StatsRecorder::Update_ContractsTaken(bool isOurTaken) { PlayerStatsInfo::Update_ContractsTaken(isOurTaken); }
+
 void StatsRecorder::Update_BeloteRebelote() { PlayerStatsInfo::Update_BeloteRebelote(); }
 
 StatsRecorder& StatsRecorder::Instance() { return platform::Singleton<StatsRecorder>::GetInstance(); }
