@@ -81,3 +81,15 @@ TEST_F(ShippedTexts, EveryLanguageHasNamesAndRuleTexts) {
         EXPECT_FALSE(service.GetTerminologyStr().empty()) << folder;
     }
 }
+
+TEST_F(ShippedTexts, ArabicTextsArriveShapedForDisplay) {
+    LanguageService& service = LanguageService::Instance();
+    service.SetCurrentLanguage(shell::AR);
+    const std::string shown = service.GetStringByKey("Localization", "Not Found");
+    ASSERT_NE(shown, "Not Found");
+    bool presentationForms = false;
+    for (std::size_t i = 0; i + 2 < shown.size(); ++i)
+        presentationForms = presentationForms || (static_cast<unsigned char>(shown[i]) == 0xEF &&
+                                                  (static_cast<unsigned char>(shown[i + 1]) & 0xF0) >= 0xB0);
+    EXPECT_TRUE(presentationForms) << shown;
+}
