@@ -135,7 +135,9 @@ TEST_F(InputRouting, TapsAndDragsAreToldApartByTheThreshold) {
         EXPECT_EQ(taps, c.tap ? 1 : 0) << "distance " << c.distance;
         EXPECT_EQ(begins, c.drag ? 1 : 0) << "distance " << c.distance;
         EXPECT_EQ(ends, c.drag ? 1 : 0) << "distance " << c.distance;
-        if (c.drag) EXPECT_GE(moves, 1) << "distance " << c.distance;
+        if (c.drag) {
+            EXPECT_GE(moves, 1) << "distance " << c.distance;
+        }
         card->Destroy();
         backend->Step();
     }
