@@ -30,16 +30,16 @@ std::string Pill(double x, double y, double width, double height, const char* to
                        x, y, width, height, top, bottom, height / 2, x + 8, y + 4, width - 16, height * 0.4, height * 0.2);
 }
 
-std::string SuitSymbol(char suit, double x, double y, double size) {
+std::string SuitSymbol(char suit, double x, double y, double size, const char* ink) {
     static const char* kSpade = "M0,-11 C5,-5 11,-2 11,3 C11,7 6,9 2,6 L4,12 H-4 L-2,6 C-6,9 -11,7 -11,3 C-11,-2 -5,-5 0,-11 Z";
     static const char* kHeart = "M0,10 C-6,4 -11,0 -11,-5 C-11,-10 -4,-11 0,-6 C4,-11 11,-10 11,-5 C11,0 6,4 0,10 Z";
     static const char* kDiamond = "M0,-12 L8.5,0 L0,12 L-8.5,0 Z";
     const double scale = size / 24.0;
     if (suit == 'c')
-        return fmt::format(R"svg(<g transform="translate({},{}) scale({})" fill="#1b1b1b"><circle cx="0" cy="-5" r="5"/><circle cx="-5.5" cy="2" r="5"/><circle cx="5.5" cy="2" r="5"/><path d="M-1.5,2 L-4,12 H4 L1.5,2 Z"/></g>)svg",
-                           x, y, scale);
+        return fmt::format(R"svg(<g transform="translate({},{}) scale({})" fill="{}"><circle cx="0" cy="-5" r="5"/><circle cx="-5.5" cy="2" r="5"/><circle cx="5.5" cy="2" r="5"/><path d="M-1.5,2 L-4,12 H4 L1.5,2 Z"/></g>)svg",
+                           x, y, scale, ink ? ink : "#1b1b1b");
     const char* path = suit == 's' ? kSpade : suit == 'h' ? kHeart : kDiamond;
-    const char* colour = suit == 's' ? "#1b1b1b" : "#d21f2c";
+    const char* colour = ink ? ink : suit == 's' ? "#1b1b1b" : "#d21f2c";
     return fmt::format(R"svg(<path transform="translate({},{}) scale({})" d="{}" fill="{}"/>)svg", x, y, scale, path, colour);
 }
 

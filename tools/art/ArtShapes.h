@@ -10,7 +10,7 @@ std::string Panel(int width, int height);
 // A face of the Normal design ("h11"), referenced relative to Art/, with a soft shadow.
 std::string Card(const std::string& name, double x, double y, double width);
 std::string Pill(double x, double y, double width, double height, const char* top, const char* bottom);
-// 's', 'h', 'c' or 'd', centred on (x, y), size pixels tall.
-std::string SuitSymbol(char suit, double x, double y, double size);
+// 's', 'h', 'c' or 'd', centred on (x, y), size pixels tall, in card colours unless an ink is given.
+std::string SuitSymbol(char suit, double x, double y, double size, const char* ink = nullptr);
 
 }  // namespace art::shapes

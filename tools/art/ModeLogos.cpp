@@ -20,12 +20,8 @@ Surface SuitRow(double medallion, bool engraved) {
         if (engraved) {
             body += fmt::format(R"svg(<g opacity="0.28"><circle cx="{0}" cy="{1}" r="{2}" fill="none" stroke="#ffffff" stroke-width="{3}"/></g>)svg",
                                 cx, cy, medallion * 0.48, medallion * 0.05);
-            std::string symbol = shapes::SuitSymbol(suits[i], cx, cy + 1, medallion * 0.58);
             // Engraved: the symbols take the cloth's pale print instead of card colours.
-            for (const char* colour : {"#1b1b1b", "#d21f2c"}) {
-                for (auto at = symbol.find(colour); at != std::string::npos; at = symbol.find(colour))
-                    symbol.replace(at, 7, "#ffffff");
-            }
+            const std::string symbol = shapes::SuitSymbol(suits[i], cx, cy + 1, medallion * 0.58, "#ffffff");
             body += "<g opacity=\"0.28\">" + symbol + "</g>";
         } else {
             body += fmt::format(R"svg(<circle cx="{0}" cy="{1}" r="{2}" fill="#fffaf0" stroke="#c9982e" stroke-width="{3}"/>)svg",
