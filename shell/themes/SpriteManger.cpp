@@ -25,7 +25,12 @@ public:
     std::string languageTable;
     int languageLoaded = -1;
 
-    SpriteChoices Choices() const { return provider ? provider() : SpriteChoices{}; }
+    SpriteChoices Choices() const {
+        SpriteChoices choices = provider ? provider() : SpriteChoices{};
+        // A language the game does not have draws its words in English rather than not at all.
+        if (choices.language < 0 || choices.language >= static_cast<int>(kLanguageCodes.size())) choices.language = 0;
+        return choices;
+    }
 
     const SpriteDataTable& Table(const std::string& name) {
         if (auto it = tables.find(name); it != tables.end()) return it->second;

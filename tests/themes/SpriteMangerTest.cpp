@@ -147,6 +147,15 @@ TEST_F(SpriteMangerTest, LanguageChangeReplacesTheLanguageTable) {
     EXPECT_EQ(SpriteManger::GetLanguageSprite("WIN").texture, "Art/Language/German/WIN.png");
 }
 
+TEST_F(SpriteMangerTest, LanguageOutsideTheThirteenDrawsEnglishWords) {
+    platform::LogCapture log;
+    for (int language : {13, -1, 99}) {
+        Choose({0, 0, false, language});
+        EXPECT_EQ(SpriteManger::GetLanguageSprite("WIN").texture, "Art/Language/English/WIN.png") << language;
+    }
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
+}
+
 TEST_F(SpriteMangerTest, StartUpLoadsFourTablesAndCardTablesJoinOnFirstUse) {
     Choose({0, 0, false, 0});
     SpriteManger::Init();
