@@ -10,6 +10,8 @@
 #include "platform/core/Log.h"
 #include "progress/stats/PlayerStatsInfo.h"
 #include "progress/stats/StatsRecorder.h"
+#include "progress/stats/StatsRows.h"
+#include "shell/settings/NumberCulture.h"
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
 
@@ -250,4 +252,32 @@ TEST_F(Stats, TheRulesFeedTheCurrentModesSetThroughTheRecorder) {
     EXPECT_EQ(s.capotsWon, 1);
     EXPECT_EQ(s.averageAttackPoints, 272.f);
     EXPECT_NE(Read(CoincheFile()).find("<xAverageAttackPoints>272</xAverageAttackPoints>"), std::string::npos);
+}
+
+TEST_F(Stats, ProfileRowsShowDashesAndPercentages) {
+    shell::NumberCulture::SetInvariantCulture(true);
+    PlayerStatsInfo::LoadData();
+    PlayerStatsInfo::LoadData();  // a mode never played: the win ratio is NaN
+    const auto empty = progress::StatsRows(PlayerStatsInfo::Belote());
+    for (int row : {3, 14, 17}) EXPECT_EQ(empty[row], "0.00%") << row;
+    for (int row = 0; row < 19; ++row) {
+        if (row != 3 && row != 14 && row != 17) {
+            EXPECT_EQ(empty[row], "\u2014") << row;
+        }
+    }
+
+    PlayerStatsSet played;
+    played.gamePlay = 3;
+    played.gameWon = 2;
+    played.winRatio = 0.6667f;
+    played.successInAttack = 0.5714f;
+    played.averageAttackPoints = 85.33334f;
+    played.bestScore = 1234;
+    const auto rows = progress::StatsRows(played);
+    EXPECT_EQ(rows[0], "3");
+    EXPECT_EQ(rows[3], "66.67%");
+    EXPECT_EQ(rows[7], "1234");
+    EXPECT_EQ(rows[14], "57.14%");
+    EXPECT_EQ(rows[15], "85.33");
+    EXPECT_EQ(rows[17], "0.00%");
 }
