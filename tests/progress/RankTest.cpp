@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 
 #include "platform/core/AppContext.h"
@@ -159,4 +162,23 @@ TEST_F(Rank, TheAwardReadsTheTableStateByDefault) {
     BeloteRankManager::GetInstance().AddExp();
     EXPECT_EQ(BeloteRankManager::matchResult, TurnMatchResult::WIN);
     EXPECT_EQ(PlayerRank::Get().nowExp, 20);
+}
+
+TEST_F(Rank, CrashDuringSaveLeavesTheOldFileWhole) {
+    UseTinyResources();
+    PlayerRank::RankLoad();
+    const auto before = platform::ReadWholeFile(RankFile());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::SetAtomicWriteHookForTests([] { _exit(9); });
+        BeloteRankManager::GetInstance().AddExp({GameMode::Belote, 162, 0, 0, 0, 0});
+        PlayerRank::RankSave();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    EXPECT_EQ(platform::ReadWholeFile(RankFile()), before);
 }
