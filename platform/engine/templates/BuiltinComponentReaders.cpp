@@ -183,10 +183,15 @@ void ReadSwitch(Element& e, const JsonFields& f, TemplateBuild&) {
     ReadComponentBase(*sw, f);
     std::string knob;
     if (f.Read("knob", knob)) sw->SetKnobPath(knob);
+    // Both of a pair are read (and checked) before either is used.
     float offX = 0, onX = 0;
-    if (f.Read("offX", offX) & f.Read("onX", onX)) sw->SetKnobPositions(offX, onX);
+    const bool hasOffX = f.Read("offX", offX);
+    const bool hasOnX = f.Read("onX", onX);
+    if (hasOffX && hasOnX) sw->SetKnobPositions(offX, onX);
     Color off, on;
-    if (f.Read("offColor", off) & f.Read("onColor", on)) sw->SetTrackColors(off, on);
+    const bool hasOffColor = f.Read("offColor", off);
+    const bool hasOnColor = f.Read("onColor", on);
+    if (hasOffColor && hasOnColor) sw->SetTrackColors(off, on);
     bool flag = false;
     if (f.Read("isOn", flag)) sw->SetIsOnWithoutNotify(flag);
     if (f.Read("interactable", flag)) sw->SetInteractable(flag);
