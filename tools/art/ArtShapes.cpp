@@ -36,7 +36,7 @@ std::string SuitSymbol(char suit, double x, double y, double size, const char* i
     static const char* kDiamond = "M0,-12 L8.5,0 L0,12 L-8.5,0 Z";
     const double scale = size / 24.0;
     if (suit == 'c')
-        return fmt::format(R"svg(<g transform="translate({},{}) scale({})" fill="{}"><circle cx="0" cy="-5" r="5"/><circle cx="-5.5" cy="2" r="5"/><circle cx="5.5" cy="2" r="5"/><path d="M-1.5,2 L-4,12 H4 L1.5,2 Z"/></g>)svg",
+        return fmt::format(R"svg(<g transform="translate({},{}) scale({})" fill="{}"><circle cx="0" cy="-5" r="5"/><circle cx="-5.5" cy="2" r="5"/><circle cx="5.5" cy="2" r="5"/><circle cx="0" cy="0" r="3.5"/><path d="M-1.5,2 L-4,12 H4 L1.5,2 Z"/></g>)svg",
                            x, y, scale, ink ? ink : "#1b1b1b");
     const char* path = suit == 's' ? kSpade : suit == 'h' ? kHeart : kDiamond;
     const char* colour = ink ? ink : suit == 's' ? "#1b1b1b" : "#d21f2c";
