@@ -2,6 +2,7 @@
 // Suits, and the three extra values that trump and lead information need.
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 
 namespace rules {
@@ -48,5 +49,8 @@ constexpr std::string_view SuitName(CardSuit suit) {
     }
     return "?";
 }
+
+// Readable suits in test failure output and log lines.
+inline std::ostream& operator<<(std::ostream& out, CardSuit suit) { return out << SuitName(suit); }
 
 }  // namespace rules
