@@ -108,24 +108,28 @@ Surface RulePictures::CoincheResult(const WordLayout& p) {
         bool made;
     };
     const Row rows[2] = {{124, true}, {96, false}};
+    // Right-to-left readers meet the contract on the right; the marks themselves are not mirrored.
+    const auto at = [&](double x) { return p.arabic ? width - x : x; };
+    const auto box = [&](double x, double w) { return p.arabic ? width - x - w : x; };
     for (int i = 0; i < 2; ++i) {
         const double y = 132 + i * 140;
-        body += shapes::Pill(60, y, 220, 100, "#f0b429", "#c77c02");
-        words.push_back({{"110", WordStyle::Label, 72, false}, 80, y + 14, 120, 72});
-        body += shapes::SuitSymbol('h', 238, y + 50, 50);
-        body += fmt::format(R"svg(<path d="M310,{0} H380" stroke="#b88a3b" stroke-width="8" stroke-linecap="round"/><path d="M376,{1} L400,{0} L376,{2} Z" fill="#b88a3b"/>)svg",
-                            y + 50, y + 36, y + 64);
+        body += shapes::Pill(box(60, 220), y, 220, 100, "#f0b429", "#c77c02");
+        words.push_back({{"110", WordStyle::Label, 72, false}, box(80, 120), y + 14, 120, 72});
+        body += shapes::SuitSymbol('h', at(238), y + 50, 50);
+        body += fmt::format(R"svg(<path d="M{3},{0} H{4}" stroke="#b88a3b" stroke-width="8" stroke-linecap="round"/><path d="M{5},{1} L{6},{0} L{5},{2} Z" fill="#b88a3b"/>)svg",
+                            y + 50, y + 36, y + 64, at(310), at(380), at(376), at(400));
         // Logical order in every language: Pango lays the number and the word out in the script's direction.
         const std::string scored = std::to_string(rows[i].score) + " " + points;
-        words.push_back({{scored, WordStyle::Dark, 72, p.arabic}, 420, y + 14, 220, 72});
+        words.push_back({{scored, WordStyle::Dark, 72, p.arabic}, box(420, 220), y + 14, 220, 72});
+        const double cx = at(720);
         body += rows[i].made
-                    ? fmt::format(R"svg(<circle cx="720" cy="{0}" r="44" fill="#43a047"/><path d="M698,{0} L714,{1} L744,{2}" stroke="#ffffff" stroke-width="11" fill="none" stroke-linecap="round" stroke-linejoin="round"/>)svg",
-                                  y + 50, y + 68, y + 30)
-                    : fmt::format(R"svg(<circle cx="720" cy="{0}" r="44" fill="#e53935"/><path d="M702,{1} L738,{2} M738,{1} L702,{2}" stroke="#ffffff" stroke-width="11" stroke-linecap="round"/>)svg",
-                                  y + 50, y + 32, y + 68);
+                    ? fmt::format(R"svg(<circle cx="{3}" cy="{0}" r="44" fill="#43a047"/><path d="M{4},{0} L{5},{1} L{6},{2}" stroke="#ffffff" stroke-width="11" fill="none" stroke-linecap="round" stroke-linejoin="round"/>)svg",
+                                  y + 50, y + 68, y + 30, cx, cx - 22, cx - 6, cx + 24)
+                    : fmt::format(R"svg(<circle cx="{3}" cy="{0}" r="44" fill="#e53935"/><path d="M{4},{1} L{5},{2} M{5},{1} L{4},{2}" stroke="#ffffff" stroke-width="11" stroke-linecap="round"/>)svg",
+                                  y + 50, y + 32, y + 68, cx, cx - 18, cx + 18);
         words.push_back({rows[i].made ? p.Word("Art_Made", "Made", WordStyle::Dark, 72)
                                       : p.Word("Art_Down", "Down", WordStyle::Dark, 72),
-                         780, y + 18, 180, 64});
+                         box(780, 180), y + 18, 180, 64});
     }
     return p.Compose(width, height, body, words);
 }
