@@ -201,7 +201,7 @@ void TableSimulation::PlayTricks() {
                 const Card card = last.handCards.front();
                 last.mySimpleAI().DropCard(card, table);
                 table.UpdateMaxCardNow(table.cardsInDropPool.back());
-                trick += std::to_string(last.playerID) + ":" + Text(card) + " ";
+                trick += (trick.empty() ? "" : " ") + std::to_string(last.playerID) + ":" + Text(card);
                 table.nowMovePlayerIndex = rules::NextSeatOf(table.nowMovePlayerIndex);
             }
             continue;
@@ -214,7 +214,7 @@ void TableSimulation::PlayTricks() {
         assert(played && "a computer seat's card was refused");
         if (!played) return;
         table.UpdateMaxCardNow(*played);
-        trick += std::to_string(mover) + ":" + Text(*played) + " ";
+        trick += (trick.empty() ? "" : " ") + std::to_string(mover) + ":" + Text(*played);
         if (hooks.afterCardPlayed) hooks.afterCardPlayed(mover, legal, *played);
         table.nowMovePlayerIndex = rules::NextSeatOf(mover);
     }
