@@ -25,10 +25,9 @@ function(belote_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} belote_test_support GTest::gtest GTest::gmock)
   add_dependencies(${name} belote_resources)
   include(GoogleTest)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT
-      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BELOTE_RESOURCES=${BELOTE_RESOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  # The test main sets the dummy SDL drivers and the resource folder, so a test binary run by hand
+  # behaves as under CTest.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # belote_add_benchmark(NAME [DEPS targets...])
@@ -47,8 +46,7 @@ function(belote_add_fuzzer name)
   add_executable(${name}_replay ${ARG_SOURCE} ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
   target_link_libraries(${name}_replay PRIVATE ${ARG_DEPS})
   add_test(NAME ${name}_corpus COMMAND ${name}_replay ${ARG_CORPUS})
-  set_tests_properties(${name}_corpus PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;BELOTE_RESOURCES=${BELOTE_RESOURCE_DIR}")
+  set_tests_properties(${name}_corpus PROPERTIES ENVIRONMENT "BELOTE_RESOURCES=${BELOTE_RESOURCE_DIR}")
   if(BELOTE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_executable(${name} ${ARG_SOURCE})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)

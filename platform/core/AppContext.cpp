@@ -11,8 +11,10 @@
 namespace platform {
 namespace {
 
-std::unique_ptr<AppContext>& Slot() {
-    static std::unique_ptr<AppContext> context;
+// A plain pointer: the context ends when Shutdown or Reset says so, never in the middle of static
+// destruction at exit, when the logger and other statics may already be gone.
+AppContext*& Slot() {
+    static AppContext* context = nullptr;
     return context;
 }
 
@@ -25,14 +27,21 @@ std::filesystem::path DefaultResourceRoot() {
 
 AppContext& AppContext::Current() {
     auto& slot = Slot();
-    if (!slot) slot.reset(new AppContext());
+    if (!slot) slot = new AppContext();
     return *slot;
 }
 
 void AppContext::Reset() {
+    Shutdown();
+    Slot() = new AppContext();
+}
+
+void AppContext::Shutdown() {
     auto& slot = Slot();
-    if (slot) slot->DestroySingletons();
-    slot.reset(new AppContext());
+    if (!slot) return;
+    slot->DestroySingletons();  // while the context is still current: destructors may look things up
+    delete slot;
+    slot = nullptr;
 }
 
 AppContext::AppContext()

@@ -19,6 +19,8 @@ public:
     // an in-memory preference store, seed 0x5eed5eed, resources from $BELOTE_RESOURCES (or ./resources)
     // and a private temporary data folder.
     static void Reset();
+    // Ends every singleton and service without making a new context; the app calls it before exit.
+    static void Shutdown();
 
     PreferenceStore& Preferences() { return *preferences; }
     void SetPreferences(std::unique_ptr<PreferenceStore> store);

@@ -1,8 +1,6 @@
 #pragma once
 // Plain singleton: GetInstance() makes the one instance with T's default constructor on first use and
 // answers it ever after. The instance belongs to the AppContext, so AppContext::Reset() ends it.
-#include <memory>
-
 #include "platform/core/AppContext.h"
 
 namespace platform {
@@ -11,23 +9,25 @@ template <class T>
 class Singleton {
 public:
     static T& GetInstance() {
-        auto& slot = Slot();
-        if (!slot) {
-            slot = std::make_unique<T>();
-            AppContext::Current().AddSingleton([] { Slot().reset(); });
+        if (!instance) {
+            instance = new T();
+            AppContext::Current().AddSingleton([] {
+                T* ending = instance;
+                instance = nullptr;
+                delete ending;
+            });
         }
-        return *slot;
+        return *instance;
     }
-    static bool HasInstance() { return Slot() != nullptr; }
+    static bool HasInstance() { return instance != nullptr; }
 
 protected:
     Singleton() = default;
 
 private:
-    static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> instance;
-        return instance;
-    }
+    // A plain pointer, not an owning static: the app context ends the instance, and an owning static
+    // could be torn down at exit before the context and then be freed twice.
+    static inline T* instance = nullptr;
 };
 
 }  // namespace platform
