@@ -79,13 +79,23 @@ void SdlRenderer::ApplyClip(const DrawCommand& c, const CanvasScaler& screen) {
     SDL_RenderSetClipRect(renderer, &r);
 }
 
-void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color& color, const CanvasScaler& screen) {
+void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color& color, const CanvasScaler& screen,
+                           bool snapToPixels) {
     if (m.indices.empty()) return;
     const SDL_Color tint = ToSdl(color);
     vertices.clear();
     for (const MeshVertex& v : m.vertices) {
         const Vec2 p = screen.CanvasToWindow(v.position);
         vertices.push_back({{p.x, p.y}, tint, {v.uv.x, v.uv.y}});
+    }
+    if (snapToPixels) {
+        // Upright text drawn at its own pixel size stays sharp only on whole pixels.
+        const float dx = std::round(vertices[0].position.x) - vertices[0].position.x;
+        const float dy = std::round(vertices[0].position.y) - vertices[0].position.y;
+        for (SDL_Vertex& v : vertices) {
+            v.position.x += dx;
+            v.position.y += dy;
+        }
     }
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), m.indices.data(),
                        static_cast<int>(m.indices.size()));
@@ -182,12 +192,13 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
             BuildImageMesh(around, uv, 0, mesh);
             Color ringColor = c.outlineColor;
             ringColor.a *= c.color.a;
-            DrawMesh(mesh, ring.texture, ringColor, screen);
+            DrawMesh(mesh, ring.texture, ringColor, screen, std::fabs(c.world.b) < 1e-4f && std::fabs(c.world.c) < 1e-4f);
         }
     }
+    const bool upright = std::fabs(c.world.b) < 1e-4f && std::fabs(c.world.c) < 1e-4f;
     mesh.Clear();
     BuildImageMesh(quad, uv, 0, mesh);
-    DrawMesh(mesh, body->texture, c.color, screen);
+    DrawMesh(mesh, body->texture, c.color, screen, upright);
 }
 
 bool SdlRenderer::SaveScreen(const std::filesystem::path& file, bool forceJpeg) {

@@ -33,7 +33,8 @@ private:
     void Draw(const DrawList& list, const CanvasScaler& screen);
     void DrawImage(const DrawCommand& c, const CanvasScaler& screen);
     void DrawText(const DrawCommand& c, const CanvasScaler& screen);
-    void DrawMesh(const ImageMesh& mesh, SDL_Texture* texture, const Color& color, const CanvasScaler& screen);
+    void DrawMesh(const ImageMesh& mesh, SDL_Texture* texture, const Color& color, const CanvasScaler& screen,
+                  bool snapToPixels = false);
     void ApplyClip(const DrawCommand& c, const CanvasScaler& screen);
 
     SDL_Renderer* renderer;
