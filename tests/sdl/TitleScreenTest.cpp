@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/AppOptions.h"
+#include "app/TitleScreen.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/components/Button.h"
+#include "platform/engine/components/Text.h"
+#include "platform/engine/templates/TemplateLoader.h"
+#include "platform/sdl/SdlBackend.h"
+#include "tests/support/FreshApp.h"
+
+using namespace platform;
+
+namespace {
+
+class TitleScreenTest : public testing_support::FreshApp {
+protected:
+    void SetUp() override {
+        FreshApp::SetUp();
+        SdlBackendOptions options;
+        options.sound = false;
+        options.hidden = true;  // 1280 x 720, as the game opens
+        backend = SdlBackend::Create(options);
+        ASSERT_NE(backend, nullptr);
+        screen = TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().GameCanvasRoot());
+        ASSERT_NE(screen, nullptr);
+        title = screen->AddComponent<app::TitleScreen>();
+        backend->StepFrame(1.0 / 60);
+    }
+    void TearDown() override {
+        backend.reset();
+        FreshApp::TearDown();
+    }
+    // The on-screen rectangle of an element, in window pixels.
+    SDL_FRect WindowRect(const Element& e) const {
+        const auto corners = e.WorldCorners();
+        const Vec2 topLeft = CurrentScene().Screen().CanvasToWindow(corners[1]);
+        const Vec2 bottomRight = CurrentScene().Screen().CanvasToWindow(corners[3]);
+        return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+    static void Click(float x, float y, Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = static_cast<int>(x);
+        e.button.y = static_cast<int>(y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    std::unique_ptr<SdlBackend> backend;
+    Element* screen = nullptr;
+    app::TitleScreen* title = nullptr;
+};
+
+TEST_F(TitleScreenTest, LaidOutCentredAtAPhoneFriendlySizeIn1280x720) {
+    const SDL_FRect play = WindowRect(*screen->FindDescendant("PlayBtn#"));
+    EXPECT_NEAR(play.x + play.w / 2, 640, 1);
+    EXPECT_NEAR(play.w, 320, 1);  // a thumb-sized target: 480 x 136 units at 2/3 scale
+    EXPECT_NEAR(play.h, 90.7, 1);
+    const SDL_FRect titleRect = WindowRect(*screen->FindDescendant("Title#"));
+    EXPECT_NEAR(titleRect.x + titleRect.w / 2, 640, 1);
+    EXPECT_LT(titleRect.y + titleRect.h, play.y);  // the name sits above the button
+    EXPECT_GE(titleRect.x, 0);
+    EXPECT_LE(titleRect.x + titleRect.w, 1280);
+}
+
+TEST_F(TitleScreenTest, PlayShowsItIsPressedAndAnswersInTheStatusLine) {
+    Element* playElement = screen->FindDescendant("PlayBtn#");
+    auto* play = playElement->GetComponent<Button>();
+    auto* status = screen->FindDescendant("Status#")->GetComponent<Text>();
+    const std::string before = status->GetText();
+    const SDL_FRect r = WindowRect(*playElement);
+
+    Click(r.x + r.w / 2, r.y + r.h / 2, SDL_MOUSEBUTTONDOWN);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_TRUE(play->IsPressed());
+    Click(r.x + r.w / 2, r.y + r.h / 2, SDL_MOUSEBUTTONUP);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_FALSE(play->IsPressed());
+    EXPECT_EQ(title->PlayPresses(), 1);
+    EXPECT_NE(status->GetText(), before);
+    const std::string first = status->GetText();
+
+    Click(r.x + 5, r.y + 5, SDL_MOUSEBUTTONDOWN);
+    Click(r.x + 5, r.y + 5, SDL_MOUSEBUTTONUP);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_EQ(title->PlayPresses(), 2);
+    EXPECT_NE(status->GetText(), first);
+}
+
+TEST(AppOptionsTest, WindowSizesAreReadStrictly) {
+    struct Case {
+        const char* text;
+        bool valid;
+        int width, height;
+    };
+    const Case cases[] = {{"1280x720", true, 1280, 720}, {"640X360", true, 640, 360}, {"1280", false, 0, 0},
+                          {"x720", false, 0, 0},         {"12x7", false, 0, 0},       {"1280x720x3", false, 0, 0},
+                          {"-1280x720", false, 0, 0},    {"99999x720", false, 0, 0},  {"", false, 0, 0}};
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(app::ParseWindowSize(c.text, w, h), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(w, c.width) << c.text;
+            EXPECT_EQ(h, c.height) << c.text;
+        }
+    }
+}
+
+}  // namespace
