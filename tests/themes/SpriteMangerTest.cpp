@@ -18,7 +18,9 @@ using themes::SpriteChoices;
 using themes::SpriteManger;
 
 // Every picture the screens ask for by name.
-const std::vector<std::string> kThemePictures = {"BGImage0", "BGImage1", "BGImage2", "Back_Normal", "Back_Christmas"};
+const std::vector<std::string> kThemePictures = {"BGImage0",      "BGImage1",      "BGImage2",     "Back_Normal",
+                                                 "Back_Christmas", "ThemePreview0", "ThemePreview1", "ThemePreview2",
+                                                 "CardPreview0",  "CardPreview1",  "CardPreview2"};
 const std::vector<std::string> kLanguagePictures = {
     "WIN",        "FINISHED",        "LEVEL UP",        "Lv",
     "Attention",  "QUIT",            "BACK",            "RuleTrump",

@@ -200,6 +200,77 @@ void AddSoundTableCommand(CLI::App& app) {
     });
 }
 
+// A picture scaled down, for the style screen's theme buttons.
+void AddThumbnailCommand(CLI::App& app) {
+    struct Options {
+        std::string in, out;
+        int width = 480, height = 270;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("thumbnail", "Scale a PNG down");
+    command->add_option("--in", options->in)->required();
+    command->add_option("--out", options->out)->required();
+    command->add_option("--width", options->width);
+    command->add_option("--height", options->height);
+    command->callback([options] {
+        Surface picture = ReadPng(options->in);
+        if (!picture) {
+            std::cerr << "art: cannot read " << options->in << "\n";
+            return Check(false);
+        }
+        Surface thumbnail = MakeSurface(options->width, options->height);
+        Context cr = MakeContext(thumbnail.get());
+        PaintFitted(cr.get(), picture.get(), 0, 0, options->width, options->height);
+        Check(WritePng(thumbnail.get(), options->out));
+    });
+}
+
+// Three faces of a design fanned out, for the style screen's card design buttons.
+void AddFanCommand(CLI::App& app) {
+    struct Options {
+        std::string out;
+        std::vector<std::string> faces;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("fan", "Fan three card faces out");
+    command->add_option("--out", options->out)->required();
+    command->add_option("faces", options->faces)->required()->expected(3);
+    command->callback([options] {
+        const int width = 320, height = 280;
+        const double cardWidth = 150, angles[3] = {-14, 0, 14};
+        Surface fan = MakeSurface(width, height);
+        Context cr = MakeContext(fan.get());
+        for (int i = 0; i < 3; ++i) {
+            Surface face = ReadPng(options->faces[static_cast<std::size_t>(i)]);
+            if (!face) {
+                std::cerr << "art: cannot read " << options->faces[static_cast<std::size_t>(i)] << "\n";
+                return Check(false);
+            }
+            const double scale = cardWidth / Width(face.get()), cardHeight = Height(face.get()) * scale;
+            cairo_save(cr.get());
+            // Cards turn about a point below the fan, as in a hand.
+            cairo_translate(cr.get(), width / 2.0, height + 48);
+            cairo_rotate(cr.get(), angles[i] * M_PI / 180);
+            cairo_translate(cr.get(), -cardWidth / 2, -cardHeight - 76);
+            const double r = 8, x = 3, y = 4;
+            cairo_new_sub_path(cr.get());
+            cairo_arc(cr.get(), x + cardWidth - r, y + r, r, -M_PI / 2, 0);
+            cairo_arc(cr.get(), x + cardWidth - r, y + cardHeight - r, r, 0, M_PI / 2);
+            cairo_arc(cr.get(), x + r, y + cardHeight - r, r, M_PI / 2, M_PI);
+            cairo_arc(cr.get(), x + r, y + r, r, M_PI, 3 * M_PI / 2);
+            cairo_close_path(cr.get());
+            cairo_set_source_rgba(cr.get(), 0, 0, 0, 0.22);
+            cairo_fill(cr.get());
+            cairo_scale(cr.get(), scale, scale);
+            cairo_set_source_surface(cr.get(), face.get(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+            cairo_paint(cr.get());
+            cairo_restore(cr.get());
+        }
+        Check(WritePng(fan.get(), options->out));
+    });
+}
+
 }  // namespace
 
 void RegisterCommands(CLI::App& app) {
@@ -212,6 +283,8 @@ void RegisterCommands(CLI::App& app) {
     AddLanguageCommand(app);
     AddSoundCommand(app);
     AddSoundTableCommand(app);
+    AddThumbnailCommand(app);
+    AddFanCommand(app);
 }
 
 int CommandResult() { return failures == 0 ? 0 : 1; }

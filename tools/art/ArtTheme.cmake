@@ -1,4 +1,5 @@
-# The theme table: the three table cloths and the two card backs.
+# The theme table: the three table cloths and the two card backs, with the style screen's previews of the
+# cloths ("ThemePreview{0}") and of the card designs ("CardPreview{0}").
 
 set(ART_THEME_ENTRIES)
 set(ART_THEME_PICTURES)
@@ -11,8 +12,27 @@ foreach(cloth "1d6b3c;3" "1c4f86;5" "8a1f26;7")
     COMMAND ${ART_TOOL} felt --out ${out} --colour ${colour} --seed ${seed}
     DEPENDS belote_art
     COMMENT "Painting table cloth ${index}" VERBATIM)
-  list(APPEND ART_THEME_PICTURES ${out})
-  list(APPEND ART_THEME_ENTRIES --entry BGImage${index}=Art/Themes/BGImage${index}.png)
+  set(preview ${ART_ROOT}/Art/Themes/ThemePreview${index}.png)
+  add_custom_command(OUTPUT ${preview}
+    COMMAND ${ART_TOOL} thumbnail --in ${out} --out ${preview} --width 480 --height 270
+    DEPENDS belote_art ${out}
+    COMMENT "Previewing table cloth ${index}" VERBATIM)
+  list(APPEND ART_THEME_PICTURES ${out} ${preview})
+  list(APPEND ART_THEME_ENTRIES --entry BGImage${index}=Art/Themes/BGImage${index}.png
+       --entry ThemePreview${index}=Art/Themes/ThemePreview${index}.png)
+  math(EXPR index "${index} + 1")
+endforeach()
+set(index 0)
+foreach(design Normal Christmas France)
+  set(preview ${ART_ROOT}/Art/Themes/CardPreview${index}.png)
+  set(faces ${ART_ROOT}/Art/Cards/${design}/h13.png ${ART_ROOT}/Art/Cards/${design}/s14.png
+      ${ART_ROOT}/Art/Cards/${design}/d12.png)
+  add_custom_command(OUTPUT ${preview}
+    COMMAND ${ART_TOOL} fan --out ${preview} ${faces}
+    DEPENDS belote_art ${ART_ROOT}/SpriteTable/CardTexture_${design}.json
+    COMMENT "Previewing card design ${design}" VERBATIM)
+  list(APPEND ART_THEME_PICTURES ${preview})
+  list(APPEND ART_THEME_ENTRIES --entry CardPreview${index}=Art/Themes/CardPreview${index}.png)
   math(EXPR index "${index} + 1")
 endforeach()
 foreach(back Back_Normal Back_Christmas)
