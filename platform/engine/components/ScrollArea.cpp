@@ -129,3 +129,28 @@ void ScrollArea::SetVerticalProgress(float progress) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+float ScrollArea::HorizontalProgress() const {
+    const Element* content = Content();
+    if (!content) return 0;
+    const LayoutRect view = GetElement().Rect();
+    const LayoutRect bounds = ContentBounds(*content);
+    const float range = bounds.width - view.width;
+    if (range <= 0) return 0;
+    return std::clamp((view.x - bounds.x) / range, 0.0f, 1.0f);
+}
+
+void ScrollArea::SetHorizontalProgress(float progress) {
+    Element* content = Content();
+    if (!content) return;
+    const LayoutRect view = GetElement().Rect();
+    const LayoutRect bounds = ContentBounds(*content);
+    const float range = std::max(0.0f, bounds.width - view.width);
+    const float wantedLeft = view.x - std::clamp(progress, 0.0f, 1.0f) * range;
+    content->SetAnchoredPosition(content->AnchoredPosition() + Vec2(wantedLeft - bounds.x, 0));
+    velocity = {};
+}
+
+}  // namespace platform

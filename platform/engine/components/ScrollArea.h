@@ -38,6 +38,9 @@ public:
     // 0 at the top of the content, 1 at the bottom (the usual reading of a rule page).
     float VerticalProgress() const;
     void SetVerticalProgress(float progress);
+    // 0 with the content's left edge at the viewport's, 1 with its right edge there (page strips).
+    float HorizontalProgress() const;
+    void SetHorizontalProgress(float progress);
     void StopMovement() { velocity = {}; }
 
     void OnBeginDrag(const PointerEvent& event) override;

@@ -1,11 +1,13 @@
 #include "platform/engine/components/Switch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Element.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/components/FadeGroup.h"
 #include "platform/engine/components/Graphic.h"
+#include "platform/engine/components/ScrollArea.h"
 
 namespace platform {
 
@@ -48,9 +50,43 @@ void Switch::SetIsOnWithoutNotify(bool on) {
     ApplyTrackColor();
 }
 
+bool Switch::CanReact() const { return interactable && FadeGroup::AllowsInteraction(GetElement()); }
+
 void Switch::OnPointerClick(const PointerEvent&) {
-    if (!interactable || !FadeGroup::AllowsInteraction(GetElement())) return;
-    SetIsOn(!isOn);
+    if (CanReact()) SetIsOn(!isOn);
+}
+
+void Switch::SetIsOnFromPoint(Vec2 canvasPoint) {
+    const LayoutRect track = GetElement().Rect();
+    SetIsOn(GetElement().WorldToLocal(canvasPoint).x > track.x + track.width / 2);
+}
+
+void Switch::OnBeginDrag(const PointerEvent& event) {
+    scrollingParent = nullptr;
+    const Vec2 moved = event.position - event.pressPosition;
+    if (std::abs(moved.y) > std::abs(moved.x) && GetElement().Parent())
+        if (auto* list = GetElement().Parent()->GetComponentInParent<ScrollArea>()) {
+            scrollingParent = list;
+            scrollingWatch = list->Watch();
+            list->OnBeginDrag(event);
+        }
+}
+
+void Switch::OnDrag(const PointerEvent& event) {
+    if (scrollingParent) {
+        if (!Expired(scrollingWatch)) scrollingParent->OnDrag(event);
+        return;
+    }
+    if (CanReact()) SetIsOnFromPoint(event.position);
+}
+
+void Switch::OnEndDrag(const PointerEvent& event) {
+    if (scrollingParent) {
+        if (!Expired(scrollingWatch)) scrollingParent->OnEndDrag(event);
+        scrollingParent = nullptr;
+        return;
+    }
+    if (CanReact()) SetIsOnFromPoint(event.position);
 }
 
 void Switch::Update(const GameClock& clock) {

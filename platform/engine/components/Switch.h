@@ -1,19 +1,28 @@
 #pragma once
-// A two-position switch (sound on/off): a tap flips it and its knob slides to the other end. The
-// background can take a colour per position.
+// A two-position switch (sound on/off): a tap flips it and its knob slides to the other end; a
+// sideways drag takes the knob along and leaves it on the side the finger lifts. A mostly vertical
+// drag belongs to the scroll area the switch sits in, so settings lists scroll through their
+// switches. The background can take a colour per position.
 #include <optional>
 #include <string>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Listeners.h"
+#include "platform/engine/Vec2.h"
 #include "platform/engine/input/PointerHandlers.h"
 
 namespace platform {
 
 class Element;
 
-class Switch : public Component, public PointerClickHandler {
+class ScrollArea;
+
+class Switch : public Component,
+               public PointerClickHandler,
+               public BeginDragHandler,
+               public DragHandler,
+               public EndDragHandler {
 public:
     std::string_view KindName() const override { return "Switch"; }
 
@@ -22,6 +31,10 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
     Listeners<bool>& OnValueChanged() { return onValueChanged; }
+    // 0 off, 1 on, as the settings store it.
+    int Value() const { return isOn ? 1 : 0; }
+    // On when the canvas point lies right of the track's centre.
+    void SetIsOnFromPoint(Vec2 canvasPoint);
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
@@ -36,6 +49,9 @@ public:
     static constexpr double SlideSeconds = 0.15;
 
     void OnPointerClick(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
 
 protected:
     void Awake() override;
@@ -52,6 +68,10 @@ private:
     std::string knobPath = "Knob";
     std::optional<float> knobOff, knobOn;
     std::optional<Color> trackOff, trackOn;
+    bool CanReact() const;
+
+    ScrollArea* scrollingParent = nullptr;  // set while a vertical drag is handed to the list
+    LifeWatch scrollingWatch;
     float slideFrom = 0;
     double slideElapsed = SlideSeconds;
 };
