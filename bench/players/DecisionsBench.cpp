@@ -37,6 +37,7 @@ const Corpus& TheCorpus() {
                 platform::AppContext::Reset();
                 platform::GameRandom().Seed(seed);
                 players_test::TableSimulation simulation(mode);
+                simulation.keepTranscript = false;
                 simulation.hooks.beforeCardChoice = [&built](int seat, const std::vector<Card>&) {
                     const auto& table = rules::GameController::GetInstance();
                     const auto& hand = rules::PlayerController::GetInstance().GetPlayer(seat)->handCards;
@@ -57,7 +58,8 @@ const Corpus& TheCorpus() {
 
 std::array<std::unique_ptr<rules::PlayerInfo>, 4> MakeSeats() {
     std::array<std::unique_ptr<rules::PlayerInfo>, 4> seats;
-    for (int seat = 0; seat < 4; ++seat) seats[static_cast<std::size_t>(seat)] = std::make_unique<rules::PlayerInfo>(seat);
+    for (int seat = 0; seat < 4; ++seat)
+        seats[static_cast<std::size_t>(seat)] = std::make_unique<rules::PlayerInfo>(seat);
     return seats;
 }
 
@@ -105,16 +107,18 @@ void BM_WholeDeals(benchmark::State& state) {
     platform::AppContext::Reset();
     platform::GameRandom().Seed(99);
     players_test::TableSimulation simulation(mode);
+    simulation.keepTranscript = false;
     simulation.StartGame();
     for (auto _ : state) {
-        simulation.transcript.clear();
         benchmark::DoNotOptimize(simulation.PlayDeal());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     state.SetLabel(mode == rules::GameMode::Belote ? "Belote deals" : "Coinche deals");
     platform::AppContext::Reset();
 }
-BENCHMARK(BM_WholeDeals)->Arg(static_cast<int>(rules::GameMode::Belote))->Arg(static_cast<int>(rules::GameMode::Coinche));
+BENCHMARK(BM_WholeDeals)
+    ->Arg(static_cast<int>(rules::GameMode::Belote))
+    ->Arg(static_cast<int>(rules::GameMode::Coinche));
 
 }  // namespace
 

@@ -44,8 +44,9 @@ bool CardKnowledge::getPlayerIsNotHasCardSuit(int playerIndex, int ourCount, Car
     }
 
     const std::vector<int>* leave = LeaveList(cardSuit);
-    const int inTrick = static_cast<int>(std::count_if(table.cardsInDropPool.begin(), table.cardsInDropPool.end(),
-                                                       [&](const rules::Card& card) { return card.cardSuit == cardSuit; }));
+    const int inTrick =
+        static_cast<int>(std::count_if(table.cardsInDropPool.begin(), table.cardsInDropPool.end(),
+                                       [&](const rules::Card& card) { return card.cardSuit == cardSuit; }));
     const int outstanding = (leave ? static_cast<int>(leave->size()) : 0) - inTrick;
     return outstanding == ourCount;
 }
@@ -53,8 +54,8 @@ bool CardKnowledge::getPlayerIsNotHasCardSuit(int playerIndex, int ourCount, Car
 void CardKnowledge::InitLeaveCardsStatusMap() {
     table.leaveCardsStatusMap.clear();
     for (CardSuit suit : rules::kRealSuits) {
-        const rules::NumberTable& rank = suit == table.trumpSuit ? GameController::TrumpCardRule
-                                                                 : GameController::NormalCardRule;
+        const rules::NumberTable& rank =
+            suit == table.trumpSuit ? GameController::TrumpCardRule : GameController::NormalCardRule;
         std::vector<int> numbers(8, 0);
         for (int number = 7; number <= 14; ++number) numbers[static_cast<std::size_t>(rank[number] - 1)] = number;
         table.leaveCardsStatusMap[suit] = std::move(numbers);

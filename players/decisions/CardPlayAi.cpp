@@ -52,7 +52,8 @@ void CardPlayAi::AnnounceBelote(const rules::Card& played) {
         case rules::BeloteCall::Rebelote:
             if (view) view->ShowChatOnPlaying(ai.SeatIndex(), "Rebelote");
             break;
-        case rules::BeloteCall::None: break;
+        case rules::BeloteCall::None:
+            break;
     }
 }
 

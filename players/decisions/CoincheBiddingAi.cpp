@@ -16,7 +16,9 @@ namespace {
 constexpr int kJack = 11;
 constexpr int kAce = 14;
 
-int Level(BidScore score) { return rules::BidScoreValue(score); }
+int Level(BidScore score) {
+    return rules::BidScoreValue(score);
+}
 
 }  // namespace
 
@@ -27,13 +29,21 @@ void CoincheBiddingAi::AiSelectResult_Coinche() {
     seat.InitHandCardsDic();
     switch (table.SelectRound) {
         case SelectRound::Round01:
-        case SelectRound::Round02: AiSeletBid_Round(); break;
-        case SelectRound::RoundCoinche: AiSeletBid_Coinche(); break;
-        case SelectRound::RoundSurCoinche: AiSeletBid_SurCoinche(); break;
+        case SelectRound::Round02:
+            AiSeletBid_Round();
+            break;
+        case SelectRound::RoundCoinche:
+            AiSeletBid_Coinche();
+            break;
+        case SelectRound::RoundSurCoinche:
+            AiSeletBid_SurCoinche();
+            break;
     }
 }
 
-int CoincheBiddingAi::HandCount(int number) const { return CountOfNumber(seat.handCards, number); }
+int CoincheBiddingAi::HandCount(int number) const {
+    return CountOfNumber(seat.handCards, number);
+}
 
 std::vector<CoincheBiddingAi::SuitCandidate> CoincheBiddingAi::SuitCandidates(bool countOwnAce) const {
     std::vector<SuitCandidate> candidates;
@@ -51,12 +61,13 @@ bool CoincheBiddingAi::BidFromCandidates() {
     const int standing = Level(table.bidScore);
     for (const SuitCandidate& candidate : SuitCandidates(false)) {
         if (noBid) {
-            AiBidEvent(candidate.suit,
-                       static_cast<BidScore>(platform::GameRandom().RangeInclusive(Level(BidScore::S80), candidate.level)));
+            AiBidEvent(candidate.suit, static_cast<BidScore>(platform::GameRandom().RangeInclusive(Level(BidScore::S80),
+                                                                                                   candidate.level)));
             return true;
         }
         if (standing >= candidate.level) continue;
-        AiBidEvent(candidate.suit, static_cast<BidScore>(platform::GameRandom().RangeInclusive(standing + 1, candidate.level)));
+        AiBidEvent(candidate.suit,
+                   static_cast<BidScore>(platform::GameRandom().RangeInclusive(standing + 1, candidate.level)));
         return true;
     }
     return false;

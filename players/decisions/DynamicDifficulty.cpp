@@ -98,7 +98,8 @@ void DynamicDifficulty::SwapCard(rules::PlayerInfo& playerA, const Card& cardA, 
     auto placeA = std::find(playerA.handCards.begin(), playerA.handCards.end(), cardA);
     auto placeB = std::find(playerB.handCards.begin(), playerB.handCards.end(), cardB);
     if (placeA == playerA.handCards.end() || placeB == playerB.handCards.end()) {
-        platform::LogError("Cards " + cardA.Name() + " and " + cardB.Name() + " are not where the exchange expects them");
+        platform::LogError("Cards " + cardA.Name() + " and " + cardB.Name() +
+                           " are not where the exchange expects them");
         return;
     }
     const Card movingA = *placeA;

@@ -40,7 +40,9 @@ private:
     };
 
     rules::PlayerInfo& Seat(int seat);
-    static void AppendFrom(std::vector<GivenCard>& give, int seat, const rules::Card& card) { give.push_back({seat, card}); }
+    static void AppendFrom(std::vector<GivenCard>& give, int seat, const rules::Card& card) {
+        give.push_back({seat, card});
+    }
     // Seat 2's non-trumps, strongest first; seat 2's hand is left sorted by strength.
     std::vector<rules::Card> TakeList();
     void ExchangeWithPartner(const std::vector<GivenCard>& give);

@@ -14,8 +14,12 @@ using rules::CardSuit;
 
 namespace {
 
-int Weakest() { return 0; }
-int Strongest(const std::vector<Card>& enableCards) { return static_cast<int>(enableCards.size()) - 1; }
+int Weakest() {
+    return 0;
+}
+int Strongest(const std::vector<Card>& enableCards) {
+    return static_cast<int>(enableCards.size()) - 1;
+}
 
 }  // namespace
 
@@ -27,12 +31,24 @@ const Card& FollowCardAi::WinningCard() const {
     return *table.maxCardNow;
 }
 
-bool FollowCardAi::PartnerIsWinning() const { return WinningCard().owner == PartnerSeat(); }
-int FollowCardAi::CardsOnTable() const { return static_cast<int>(table.cardsInDropPool.size()); }
-int FollowCardAi::NextSeat() const { return rules::NextSeatOf(seat.playerID); }
-int FollowCardAi::PartnerSeat() const { return rules::PartnerSeatOf(seat.playerID); }
-int FollowCardAi::OwnTrumps() const { return OwnTrumpCount(seat, table.trumpSuit); }
-int FollowCardAi::LeadSuitMaster() const { return knowledge.GetLeaveSuitCardNumberMax(table.leadCardSuit); }
+bool FollowCardAi::PartnerIsWinning() const {
+    return WinningCard().owner == PartnerSeat();
+}
+int FollowCardAi::CardsOnTable() const {
+    return static_cast<int>(table.cardsInDropPool.size());
+}
+int FollowCardAi::NextSeat() const {
+    return rules::NextSeatOf(seat.playerID);
+}
+int FollowCardAi::PartnerSeat() const {
+    return rules::PartnerSeatOf(seat.playerID);
+}
+int FollowCardAi::OwnTrumps() const {
+    return OwnTrumpCount(seat, table.trumpSuit);
+}
+int FollowCardAi::LeadSuitMaster() const {
+    return knowledge.GetLeaveSuitCardNumberMax(table.leadCardSuit);
+}
 
 int FollowCardAi::PositionOfLeadSuitMaster(const std::vector<Card>& enableCards) const {
     const int master = LeadSuitMaster();
@@ -52,9 +68,12 @@ int FollowCardAi::AiCardSelectToFollow(const std::vector<Card>& enableCards) con
 
 int FollowCardAi::SameSuitCardToFollow(const std::vector<Card>& enableCards) const {
     switch (CardsOnTable()) {
-        case 1: return SameSuitCardToFollow_Position2(enableCards);
-        case 2: return SameSuitCardToFollow_Position3(enableCards);
-        case 3: return SameSuitCardToFollow_Position4(enableCards);
+        case 1:
+            return SameSuitCardToFollow_Position2(enableCards);
+        case 2:
+            return SameSuitCardToFollow_Position3(enableCards);
+        case 3:
+            return SameSuitCardToFollow_Position4(enableCards);
     }
     assert(false && "following with an empty or full trick");
     return Weakest();

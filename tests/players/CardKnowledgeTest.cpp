@@ -20,6 +20,7 @@ struct StatusCase {
 };
 
 TEST_F(CardKnowledgeTest, PlayedCardMarksVoidsInLeadAndTrump) {
+    // clang-format off
     const StatusCase cases[] = {
         {"discard marks the lead and the trump", CardSuit::Spade, "c7 hA", 1, {CardSuit::Spade, CardSuit::Club}},
         {"trumping marks the lead only", CardSuit::Spade, "c7 s8", 1, {CardSuit::Club}},
@@ -27,8 +28,10 @@ TEST_F(CardKnowledgeTest, PlayedCardMarksVoidsInLeadAndTrump) {
         {"the leader marks nothing", CardSuit::Spade, "hK", 0, {}},
         {"partner-held trick still marks the trump", CardSuit::Heart, "sA s7 dK", 2, {CardSuit::Spade, CardSuit::Heart}},
     };
+    // clang-format on
     for (const auto& row : cases) {
-        SCOPED_TRACE(std::string(row.what) + ": trump " + std::string(rules::SuitName(row.trump)) + ", trick " + row.trick);
+        SCOPED_TRACE(std::string(row.what) + ": trump " + std::string(rules::SuitName(row.trump)) + ", trick " +
+                     row.trick);
         auto& table = Table();
         table.cardsInDropPool.clear();
         table.maxCardNow.reset();

@@ -41,6 +41,7 @@ struct BidCase {
 };
 
 TEST_F(CoincheBiddingAiTest, FixedBids) {
+    // clang-format off
     const BidCase cases[] = {
         {"four aces and no bid: no trump at 100", SelectRound::Round01, "sA hA cA dA s7 h8 c8 d7", 0, CardSuit::Default,
          BidScore::Default, {"bid 1 SA 2"}},
@@ -63,10 +64,11 @@ TEST_F(CoincheBiddingAiTest, FixedBids) {
         {"nothing to bid in stage 2 with three jacks over a club 120: coinche", SelectRound::Round02,
          "sJ hJ cJ c8 d7 d8 s8 h7", 0, CardSuit::Club, BidScore::S120, {"chat 1 Coinche"}},
     };
+    // clang-format on
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.what) + ": hand [" + row.hand + "], standing " +
-                     std::to_string(rules::BidScoreValue(row.standing)) + " " + std::string(rules::SuitName(row.standingSuit)) +
-                     " by " + std::to_string(row.bidder));
+                     std::to_string(rules::BidScoreValue(row.standing)) + " " +
+                     std::string(rules::SuitName(row.standingSuit)) + " by " + std::to_string(row.bidder));
         Standing(row.bidder, row.standingSuit, row.standing);
         Table().SelectRound = row.round;
         Deal(1, row.hand);
@@ -117,6 +119,7 @@ struct CoincheCase {
 };
 
 TEST_F(CoincheBiddingAiTest, CoincheTest) {
+    // clang-format off
     const CoincheCase cases[] = {
         {"two clubs and three jacks against clubs 120", "cJ c8 sJ hJ d7 d8 s7 h7", 0, CardSuit::Club, BidScore::S120, true},
         {"two jacks against clubs 120", "cJ c8 sJ h8 d7 d8 s7 h7", 0, CardSuit::Club, BidScore::S120, false},
@@ -128,6 +131,7 @@ TEST_F(CoincheBiddingAiTest, CoincheTest) {
         {"four jacks against 100", "sJ hJ cJ dJ c8 c7 d8 s7", 0, CardSuit::Club, BidScore::S100, true},
         {"never against the partner's bid", "cJ c8 sJ hJ d7 d8 s7 h7", 3, CardSuit::Club, BidScore::S160, false},
     };
+    // clang-format on
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.what) + ": hand [" + row.hand + "], " + std::string(rules::SuitName(row.suit)) +
                      " " + std::to_string(rules::BidScoreValue(row.score)) + " by " + std::to_string(row.bidder));
@@ -138,6 +142,7 @@ TEST_F(CoincheBiddingAiTest, CoincheTest) {
 }
 
 TEST_F(CoincheBiddingAiTest, SurcoincheTest) {
+    // clang-format off
     const CoincheCase cases[] = {
         {"spade holder at 90 whose spade level is 3", "sJ s9 s8 sA h8 c8 d8 h7", 1, CardSuit::Spade, BidScore::S90, true},
         {"spade holder at 110 whose spade level is 3", "sJ s9 s8 sA h8 c8 d8 h7", 1, CardSuit::Spade, BidScore::S110, false},
@@ -146,6 +151,7 @@ TEST_F(CoincheBiddingAiTest, SurcoincheTest) {
         {"all-trumps holder at 100", "sA h8 c8 d7 d8 s7 h7 c7", 1, CardSuit::TA, BidScore::S100, true},
         {"only the holder surcoinches", "sJ s9 s8 s7 sA h8 c8 d8", 3, CardSuit::Spade, BidScore::S80, false},
     };
+    // clang-format on
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.what) + ": hand [" + row.hand + "], " + std::string(rules::SuitName(row.suit)) +
                      " " + std::to_string(rules::BidScoreValue(row.score)) + " by " + std::to_string(row.bidder));

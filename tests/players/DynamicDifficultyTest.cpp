@@ -25,6 +25,7 @@ struct ExchangeCase {
 class DynamicDifficultyTest : public DecisionFixture {};
 
 TEST_F(DynamicDifficultyTest, ExchangesByContractSide) {
+    // clang-format off
     const ExchangeCase cases[] = {
         {"one lost deal: nothing moves", CardSuit::Heart, 0, 1,
          {"sJ sQ sK hK hQ hT cQ cT", "h7 hJ hA s8 s9 c7 c8 d7", "sA sT c9 cJ cK d8 d9 dK", "h8 h9 s7 cA dA dT dJ dQ"},
@@ -42,6 +43,7 @@ TEST_F(DynamicDifficultyTest, ExchangesByContractSide) {
          {"sJ sQ hJ h9 cQ cT dJ dQ", "c7 c8 c9 cJ cA dA dT s7", "sA sT sK hK hQ hT cK dK", "hA s8 s9 h7 h8 d7 d8 d9"},
          {"swap dT sA", "swap dA hT", "swap cA sT", "swap hA dK"}},
     };
+    // clang-format on
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.what) + ": trump " + std::string(rules::SuitName(row.trump)) + ", taker " +
                      std::to_string(row.taker) + ", hands [" + row.hands[0] + "] [" + row.hands[1] + "] [" +

@@ -13,6 +13,7 @@ using rules::CardSuit;
 class LeadCardAiTest : public PlayCaseFixture {};
 
 TEST_F(LeadCardAiTest, OpenTrumpLeads) {
+    // clang-format off
     const PlayCase cases[] = {
         {"ace of the shortest plain suit that has one (view: d, s, h, c)", CardSuit::Heart, 1,
          "sA s7 cK cQ cT h9 h8 d8", "", "", {}, "sA"},
@@ -26,10 +27,12 @@ TEST_F(LeadCardAiTest, OpenTrumpLeads) {
         {"nothing masters: the lowest plain card, hand order on equal ranks", CardSuit::Spade, 2,
          "h9 c9 dK hQ sQ s8", "", "", {}, "h9"},
     };
+    // clang-format on
     for (const auto& row : cases) ExpectChoice(row);
 }
 
 TEST_F(LeadCardAiTest, NoTrumpLeads) {
+    // clang-format off
     const PlayCase cases[] = {
         {"an opponent is void in trumps: the ten is the master diamond", CardSuit::Club, 0, "dK dT c7 c8 c9 cJ cQ cK",
          "", "dA", {{1, CardSuit::Club}}, "dT"},
@@ -39,6 +42,7 @@ TEST_F(LeadCardAiTest, NoTrumpLeads) {
          "sA"},
         {"no trump: no master anywhere gives the weakest card", CardSuit::SA, 2, "sK h8 c9 dQ", "", "", {}, "h8"},
     };
+    // clang-format on
     for (const auto& row : cases) ExpectChoice(row);
 }
 
@@ -61,7 +65,8 @@ TEST_F(LeadCardAiTest, SearchesAreStrictAndFallBackToTheWeakest) {
         SCOPED_TRACE(std::string("target ") + row.target + ", start " + std::to_string(row.startIndex) + ", list " +
                      Text(legal));
         EXPECT_EQ(players::CardSearch::FindFirstGreaterOrEqual(legal, C(row.target), strength), row.greater);
-        EXPECT_EQ(players::CardSearch::FindFirstLowerOrEqual(legal, row.startIndex, C(row.target), strength), row.lower);
+        EXPECT_EQ(players::CardSearch::FindFirstLowerOrEqual(legal, row.startIndex, C(row.target), strength),
+                  row.lower);
     }
 }
 

@@ -24,8 +24,12 @@ using rules::Group;
 constexpr int kGamesPerMode = 100;
 constexpr int kDealsPerGame = 6;  // long enough for losing streaks to bring in the exchange
 
-rules::PlayerInfo& Seat(int seat) { return *rules::PlayerController::GetInstance().GetPlayer(seat); }
-rules::GameController& Table() { return rules::GameController::GetInstance(); }
+rules::PlayerInfo& Seat(int seat) {
+    return *rules::PlayerController::GetInstance().GetPlayer(seat);
+}
+rules::GameController& Table() {
+    return rules::GameController::GetInstance();
+}
 
 std::string Position(int seat) {
     const auto& table = Table();
@@ -101,7 +105,8 @@ protected:
         hooks.beforeCardChoice = [this](int seat, const std::vector<Card>& legal) {
             auto choose = [&] {
                 std::vector<Card> sorted = legal;
-                const int position = players::CardPlayAi(Seat(seat).mySimpleAI(), Table(), nullptr).ChooseCardPosition(sorted);
+                const int position =
+                    players::CardPlayAi(Seat(seat).mySimpleAI(), Table(), nullptr).ChooseCardPosition(sorted);
                 return sorted[static_cast<std::size_t>(position)];
             };
             const Card seen = choose();
@@ -174,7 +179,8 @@ TEST_P(SimulatedDealsTest, ComputerGamesKeepTheRules) {
     EXPECT_GT(helpedDeals, 0) << "no losing streak brought in the exchange: its hands went unchecked";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, SimulatedDealsTest, ::testing::Values(rules::GameMode::Belote, rules::GameMode::Coinche),
+INSTANTIATE_TEST_SUITE_P(BothModes, SimulatedDealsTest,
+                         ::testing::Values(rules::GameMode::Belote, rules::GameMode::Coinche),
                          [](const auto& info) { return info.param == rules::GameMode::Belote ? "Belote" : "Coinche"; });
 
 }  // namespace

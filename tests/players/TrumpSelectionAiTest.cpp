@@ -22,6 +22,7 @@ struct SelectionCase {
 };
 
 TEST_F(TrumpSelectionAiTest, TakesAtThirtyFourTrumpPoints) {
+    // clang-format off
     const SelectionCase cases[] = {
         {"turned jack with the nine: 20 + 14", SelectRound::Round01, "h9 s7 s8 c7 d8", "hJ",
          {"trump 1 Heart", "dealer 1", "taken them"}},
@@ -37,6 +38,7 @@ TEST_F(TrumpSelectionAiTest, TakesAtThirtyFourTrumpPoints) {
         {"second pass may name the turned card's suit", SelectRound::Round02, "hJ h9 s7 c8 d7", "h8",
          {"trump 1 Heart", "dealer 1", "taken them"}},
     };
+    // clang-format on
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.what) + ": hand [" + row.hand + "], turned " + row.turned + ", pass " +
                      std::to_string(static_cast<int>(row.round) + 1));

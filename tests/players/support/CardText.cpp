@@ -10,10 +10,14 @@ constexpr std::string_view kRanks = "789TJQKA";
 
 rules::CardSuit SuitOf(char letter) {
     switch (letter) {
-        case 's': return rules::CardSuit::Spade;
-        case 'h': return rules::CardSuit::Heart;
-        case 'c': return rules::CardSuit::Club;
-        case 'd': return rules::CardSuit::Diamond;
+        case 's':
+            return rules::CardSuit::Spade;
+        case 'h':
+            return rules::CardSuit::Heart;
+        case 'c':
+            return rules::CardSuit::Club;
+        case 'd':
+            return rules::CardSuit::Diamond;
     }
     throw std::invalid_argument(std::string("bad suit letter ") + letter);
 }

@@ -43,7 +43,8 @@ protected:
 
     void ExpectChoice(const PlayCase& row) {
         std::string voids;
-        for (const auto& [seat, suit] : row.voids) voids += " " + std::to_string(seat) + ":" + std::string(rules::SuitName(suit));
+        for (const auto& [seat, suit] : row.voids)
+            voids += " " + std::to_string(seat) + ":" + std::string(rules::SuitName(suit));
         SCOPED_TRACE(std::string(row.what) + "\n  trump " + std::string(rules::SuitName(row.trump)) + ", seat " +
                      std::to_string(row.seat) + ", hand [" + row.hand + "], trick [" + row.trick + "], gone [" +
                      row.gone + "], voids [" + voids + " ]");

@@ -27,13 +27,17 @@ constexpr int kBelotePackets[] = {3, 3, 3, 3, 2, 2, 2, 2};  // then the turned c
 constexpr int kCoinchePackets[] = {3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2, 2};
 constexpr int kLongestAuction = 64;  // levels only rise, so a computer auction ends well before this
 
-int G(Group group) { return static_cast<int>(group); }
+int G(Group group) {
+    return static_cast<int>(group);
+}
 
 }  // namespace
 
 TableSimulation::TableSimulation(rules::GameMode mode, players::DecisionView* view) : mode(mode), view(view) {}
 
-rules::GameController& TableSimulation::Table() const { return rules::GameController::GetInstance(); }
+rules::GameController& TableSimulation::Table() const {
+    return rules::GameController::GetInstance();
+}
 rules::PlayerInfo& TableSimulation::Seat(int seat) const {
     return *rules::PlayerController::GetInstance().GetPlayer(seat);
 }
@@ -65,6 +69,7 @@ void TableSimulation::DealPacket(int seat, int count) {
 }
 
 void TableSimulation::RecordHands(const char* when) {
+    if (!keepTranscript) return;
     transcript += when;
     for (int seat = 0; seat < 4; ++seat) transcript += " | " + Text(Seat(seat).handCards);
     transcript += "\n";
@@ -79,7 +84,7 @@ bool TableSimulation::DealBelote() {
     }
     const Card turned = Card::FromDeckIndex(shuffled.front());
     table.trumpCard = turned;
-    transcript += "turned " + Text(turned) + "\n";
+    if (keepTranscript) transcript += "turned " + Text(turned) + "\n";
 
     players::TrumpSelectionAi selection(table, view);
     for (SelectRound round : {SelectRound::Round01, SelectRound::Round02}) {
@@ -162,10 +167,10 @@ bool TableSimulation::DealCoinche() {
 bool TableSimulation::DealAndFixTrump() {
     Shuffle();
     rules::PlayerController::GetInstance().ClearHandCards();
-    transcript += "first " + std::to_string(Table().firstMovePlayerIndex) + "\n";
+    if (keepTranscript) transcript += "first " + std::to_string(Table().firstMovePlayerIndex) + "\n";
     const bool fixed = mode == rules::GameMode::Coinche ? DealCoinche() : DealBelote();
     if (!fixed) {
-        transcript += "thrown in\n";
+        if (keepTranscript) transcript += "thrown in\n";
         Table().ChangeHost();
     }
     return fixed;
@@ -186,7 +191,7 @@ void TableSimulation::PlayTricks() {
             knowledge.UpdateLeaveCardsStatusMap();
             table.StartNextTrick();
             ++tricksDone;
-            transcript += "  " + trick + "\n";
+            if (keepTranscript) transcript += "  " + trick + "\n";
             trick.clear();
             if (hooks.afterTrick) hooks.afterTrick(tricksDone);
         }
@@ -201,7 +206,8 @@ void TableSimulation::PlayTricks() {
                 const Card card = last.handCards.front();
                 last.mySimpleAI().DropCard(card, table);
                 table.UpdateMaxCardNow(table.cardsInDropPool.back());
-                trick += (trick.empty() ? "" : " ") + std::to_string(last.playerID) + ":" + Text(card);
+                if (keepTranscript)
+                    trick += (trick.empty() ? "" : " ") + std::to_string(last.playerID) + ":" + Text(card);
                 table.nowMovePlayerIndex = rules::NextSeatOf(table.nowMovePlayerIndex);
             }
             continue;
@@ -214,7 +220,7 @@ void TableSimulation::PlayTricks() {
         assert(played && "a computer seat's card was refused");
         if (!played) return;
         table.UpdateMaxCardNow(*played);
-        trick += (trick.empty() ? "" : " ") + std::to_string(mover) + ":" + Text(*played);
+        if (keepTranscript) trick += (trick.empty() ? "" : " ") + std::to_string(mover) + ":" + Text(*played);
         if (hooks.afterCardPlayed) hooks.afterCardPlayed(mover, legal, *played);
         table.nowMovePlayerIndex = rules::NextSeatOf(mover);
     }
@@ -230,12 +236,13 @@ DealOutcome TableSimulation::PlayDeal() {
     outcome.bidScore = table.bidScore;
     outcome.coinched = table.hasCoinche;
     outcome.surcoinched = table.hasSurCoinche;
-    transcript += "trump " + std::string(rules::SuitName(table.trumpSuit)) + " by " + std::to_string(outcome.taker);
-    if (mode == rules::GameMode::Coinche) {
-        transcript += " at " + std::to_string(rules::BidScoreValue(table.bidScore)) + (table.hasCoinche ? " coinched" : "") +
-                      (table.hasSurCoinche ? " surcoinched" : "");
+    if (keepTranscript)
+        transcript += "trump " + std::string(rules::SuitName(table.trumpSuit)) + " by " + std::to_string(outcome.taker);
+    if (keepTranscript && mode == rules::GameMode::Coinche) {
+        transcript += " at " + std::to_string(rules::BidScoreValue(table.bidScore)) +
+                      (table.hasCoinche ? " coinched" : "") + (table.hasSurCoinche ? " surcoinched" : "");
     }
-    transcript += "\n";
+    if (keepTranscript) transcript += "\n";
     RecordHands("hands");
 
     players::DynamicDifficulty(rules::PlayerController::GetInstance(), table, view).ExcitationMechanism();
@@ -254,16 +261,17 @@ DealOutcome TableSimulation::PlayDeal() {
     for (Group group : {Group::THEM, Group::US}) outcome.totalGain[G(group)] += table.TotalScoreOf(group);
     outcome.poolAfter[G(Group::US)] = table.UsScorePool;
     outcome.poolAfter[G(Group::THEM)] = table.TheirScorePool;
-    transcript += "score " + std::to_string(outcome.roundScore[G(Group::US)]) + "-" +
-                  std::to_string(outcome.roundScore[G(Group::THEM)]) + " totals " + std::to_string(table.UsTotalScore) +
-                  "-" + std::to_string(table.TheirTotalScore) + "\n";
+    if (keepTranscript)
+        transcript += "score " + std::to_string(outcome.roundScore[G(Group::US)]) + "-" +
+                      std::to_string(outcome.roundScore[G(Group::THEM)]) + " totals " +
+                      std::to_string(table.UsTotalScore) + "-" + std::to_string(table.TheirTotalScore) + "\n";
 
     // The deal's result for the human's side feeds the losing streak, as the end of a deal does.
     const int us = table.UsRoundScoreNow + table.UsBeloteScore;
     const int them = table.TheirRoundScoreNow + table.TheirBeloteScore;
     const bool lost = mode == rules::GameMode::Coinche
                           ? !(us > them && us > rules::GameDefine::CoincheScoreOptionsValue[static_cast<std::size_t>(
-                                                     rules::BidScoreValue(table.bidScore))])
+                                                    rules::BidScoreValue(table.bidScore))])
                           : us < them;
     table.LoseStreaksNum = lost ? table.LoseStreaksNum + 1 : 0;
     table.ReinitializeData_nextGame();

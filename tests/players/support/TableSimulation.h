@@ -28,7 +28,7 @@ struct SimulationHooks {
 };
 
 struct DealOutcome {
-    int thrownIn = 0;  // deals thrown in before this one was played
+    int thrownIn = 0;     // deals thrown in before this one was played
     bool helped = false;  // the losing streak brought in the partner's exchange
     int taker = 0;
     rules::CardSuit trump = rules::CardSuit::Default;
@@ -55,6 +55,7 @@ public:
 
     SimulationHooks hooks;
     std::string transcript;  // hands, trump or contract, every card, the scores
+    bool keepTranscript = true;
 
 private:
     rules::GameController& Table() const;
