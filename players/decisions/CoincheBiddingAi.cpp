@@ -20,6 +20,11 @@ int Level(BidScore score) {
     return rules::BidScoreValue(score);
 }
 
+// A level drawn uniformly from `lowest` to `highest`, both included.
+BidScore DrawLevel(int lowest, int highest) {
+    return static_cast<BidScore>(platform::GameRandom().RangeInclusive(lowest, highest));
+}
+
 }  // namespace
 
 CoincheBiddingAi::CoincheBiddingAi(rules::PlayerInfo& seat, rules::GameController& table, DecisionView* view)
@@ -61,13 +66,11 @@ bool CoincheBiddingAi::BidFromCandidates() {
     const int standing = Level(table.bidScore);
     for (const SuitCandidate& candidate : SuitCandidates(false)) {
         if (noBid) {
-            AiBidEvent(candidate.suit, static_cast<BidScore>(platform::GameRandom().RangeInclusive(Level(BidScore::S80),
-                                                                                                   candidate.level)));
+            AiBidEvent(candidate.suit, DrawLevel(Level(BidScore::S80), candidate.level));
             return true;
         }
         if (standing >= candidate.level) continue;
-        AiBidEvent(candidate.suit,
-                   static_cast<BidScore>(platform::GameRandom().RangeInclusive(standing + 1, candidate.level)));
+        AiBidEvent(candidate.suit, DrawLevel(standing + 1, candidate.level));
         return true;
     }
     return false;

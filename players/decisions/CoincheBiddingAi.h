@@ -28,7 +28,9 @@ public:
     // Stage 4, after a coinche: surcoinche or pass.
     void AiSeletBid_SurCoinche();
 
+    // Whether to double the opponents' standing bid: enough jacks (aces against all trumps).
     bool Ai_IsCoinche() const;
+    // Whether the holder redoubles its own coinched contract; reads the current per-suit view.
     bool Ai_IsSurCoinche() const;
 
     void AiBidEvent(rules::CardSuit bidSuit, rules::BidScore bidScore);

@@ -27,7 +27,7 @@ int LeadCardAi::FirstInPlainSuits(const std::vector<Card>& enableCards, Pick pic
         if (suit == table.trumpSuit) continue;
         for (const Card& card : cards) {
             if (!pick(card)) continue;
-            // The rest of this suit can hold no second match: the first one found decides.
+            // An ace or a master card is unique in its suit: the first one found decides.
             const int position = PositionOf(enableCards, card);
             if (position >= 0) return position;
         }
