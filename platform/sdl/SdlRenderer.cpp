@@ -104,7 +104,7 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
 void SdlRenderer::DrawImage(const DrawCommand& c, const CanvasScaler& screen) {
     SDL_Texture* texture = nullptr;
     UvBox uv;
-    float aspect = 0;
+    Vec2 pixels;
     const std::string& path = !c.sprite.Empty() ? c.sprite.texture : c.rawTexture;
     if (!path.empty()) {
         const SdlTextureCache::Entry& entry = textures.Get(path);
@@ -114,16 +114,16 @@ void SdlRenderer::DrawImage(const DrawCommand& c, const CanvasScaler& screen) {
         if (!c.sprite.Empty() && !c.sprite.rect.Whole()) {
             const SpriteRect& r = c.sprite.rect;
             uv = {r.x / tw, r.y / th, (r.x + r.width) / tw, (r.y + r.height) / th};
-            aspect = static_cast<float>(r.width) / static_cast<float>(r.height);
+            pixels = {static_cast<float>(r.width), static_cast<float>(r.height)};
         } else if (c.sprite.Empty()) {
             uv = {c.uv.x, 1 - (c.uv.y + c.uv.height), c.uv.x + c.uv.width, 1 - c.uv.y};
-            aspect = tw / th;
+            pixels = {tw * c.uv.width, th * c.uv.height};
         } else {
-            aspect = th > 0 ? tw / th : 0;
+            pixels = {tw, th};
         }
     }
     mesh.Clear();
-    BuildImageMesh(c, uv, aspect, mesh);
+    BuildImageMesh(c, uv, pixels, mesh);
     DrawMesh(mesh, texture, c.color, screen);
 }
 
@@ -189,7 +189,7 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
                 around.rect = {quad.rect.x - grow, quad.rect.y - grow, ringW, quad.rect.height + 2 * grow};
             }
             mesh.Clear();
-            BuildImageMesh(around, uv, 0, mesh);
+            BuildImageMesh(around, uv, {}, mesh);
             Color ringColor = c.outlineColor;
             ringColor.a *= c.color.a;
             DrawMesh(mesh, ring.texture, ringColor, screen, std::fabs(c.world.b) < 1e-4f && std::fabs(c.world.c) < 1e-4f);
@@ -197,7 +197,7 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
     }
     const bool upright = std::fabs(c.world.b) < 1e-4f && std::fabs(c.world.c) < 1e-4f;
     mesh.Clear();
-    BuildImageMesh(quad, uv, 0, mesh);
+    BuildImageMesh(quad, uv, {}, mesh);
     DrawMesh(mesh, body->texture, c.color, screen, upright);
 }
 

@@ -8,6 +8,14 @@ namespace platform {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
+// Edges of a picture, in its pixels, that keep their size when the image stretches (rounded panels and
+// buttons of any width). All zero: the whole picture stretches.
+struct SliceBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+    bool operator==(const SliceBorder&) const = default;
+};
+
 // Where the fill starts: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
 // Radial360 0 bottom, 1 right, 2 top, 3 left.
 class Image : public Graphic {
@@ -29,6 +37,13 @@ public:
     bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool preserve) { preserveAspect = preserve; }
 
+    // A sliced image ignores its fill.
+    const SliceBorder& Slice() const { return slice; }
+    void SetSlice(const SliceBorder& border) { slice = border; }
+    // Layout units per picture pixel for the fixed edges.
+    float SliceScale() const { return sliceScale; }
+    void SetSliceScale(float scale) { sliceScale = scale > 0 ? scale : 1; }
+
 private:
     Sprite sprite;
     FillMethod fillMethod = FillMethod::None;
@@ -36,6 +51,8 @@ private:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    SliceBorder slice;
+    float sliceScale = 1;
 };
 
 }  // namespace platform

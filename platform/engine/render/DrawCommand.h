@@ -36,6 +36,8 @@ struct DrawCommand {
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    SliceBorder slice;
+    float sliceScale = 1;
 
     // Text
     std::string text;

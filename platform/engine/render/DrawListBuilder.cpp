@@ -68,6 +68,8 @@ void Visit(const Element& e, const Transform2D& parentWorld, Inherited inherited
             c.fillOrigin = image->FillOrigin();
             c.fillClockwise = image->FillClockwise();
             c.preserveAspect = image->PreserveAspect();
+            c.slice = image->Slice();
+            c.sliceScale = image->SliceScale();
         } else if (auto* raw = dynamic_cast<const RawImage*>(component)) {
             DrawCommand& c = Begin(out, e, inherited, rect, *raw, DrawCommand::Kind::Image);
             c.rawTexture = raw->Texture();

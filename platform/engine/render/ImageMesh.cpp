@@ -73,6 +73,38 @@ void AddRadial(const Transform2D& world, const LocalQuad& q, float amount, int o
     }
 }
 
+// Nine quads: corners keep their size, edges stretch one way, the centre both ways.
+void AddSliced(const Transform2D& world, const LayoutRect& r, UvBox uv, Vec2 pixels, const SliceBorder& b,
+               float scale, ImageMesh& out) {
+    float left = b.left * scale, right = b.right * scale, bottom = b.bottom * scale, top = b.top * scale;
+    // Narrower than its edges: the edges shrink together, keeping their proportion.
+    if (left + right > r.width && left + right > 0) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        const float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+    const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+    const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
+    const float us[4] = {uv.u0, uv.u0 + du * b.left / pixels.x, uv.u1 - du * b.right / pixels.x, uv.u1};
+    const float vs[4] = {uv.v1, uv.v1 - dv * b.bottom / pixels.y, uv.v0 + dv * b.top / pixels.y, uv.v0};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
+            const int base = static_cast<int>(out.vertices.size());
+            out.vertices.push_back({world.Apply({xs[col], ys[row]}), {us[col], vs[row]}});
+            out.vertices.push_back({world.Apply({xs[col + 1], ys[row]}), {us[col + 1], vs[row]}});
+            out.vertices.push_back({world.Apply({xs[col + 1], ys[row + 1]}), {us[col + 1], vs[row + 1]}});
+            out.vertices.push_back({world.Apply({xs[col], ys[row + 1]}), {us[col], vs[row + 1]}});
+            for (int i : {0, 1, 2, 0, 2, 3}) out.indices.push_back(base + i);
+        }
+}
+
 }  // namespace
 
 float ImageMesh::Area() const {
@@ -85,7 +117,13 @@ float ImageMesh::Area() const {
     return area;
 }
 
-void BuildImageMesh(const DrawCommand& c, UvBox uv, float pictureAspect, ImageMesh& out) {
+void BuildImageMesh(const DrawCommand& c, UvBox uv, Vec2 picturePixels, ImageMesh& out) {
+    const bool knownSize = picturePixels.x > 0 && picturePixels.y > 0;
+    if (knownSize && !c.slice.Empty() && !c.preserveAspect) {
+        AddSliced(c.world, c.rect, uv, picturePixels, c.slice, c.sliceScale, out);
+        return;
+    }
+    const float pictureAspect = knownSize ? picturePixels.x / picturePixels.y : 0;
     LocalQuad q{c.rect, uv};
     if (c.preserveAspect && pictureAspect > 0 && c.rect.width > 0 && c.rect.height > 0) {
         const float rectAspect = c.rect.width / c.rect.height;

@@ -31,7 +31,8 @@ struct ImageMesh {
     float Area() const;
 };
 
-// pictureAspect is the picture's width over height (0 when unknown: preserveAspect has no effect).
-void BuildImageMesh(const DrawCommand& command, UvBox uv, float pictureAspect, ImageMesh& out);
+// picturePixels is the size of the drawn part of the picture (zero when unknown or none: then neither
+// preserveAspect nor slicing has an effect).
+void BuildImageMesh(const DrawCommand& command, UvBox uv, Vec2 picturePixels, ImageMesh& out);
 
 }  // namespace platform

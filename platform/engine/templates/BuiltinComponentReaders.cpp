@@ -90,6 +90,11 @@ void ReadImage(Element& e, const JsonFields& f, TemplateBuild&) {
     bool flag = false;
     if (f.Read("fillClockwise", flag)) image->SetFillClockwise(flag);
     if (f.Read("preserveAspect", flag)) image->SetPreserveAspect(flag);
+    // "slice": [left, bottom, right, top] in picture pixels.
+    LayoutRect border;
+    if (f.Read("slice", border)) image->SetSlice({border.x, border.y, border.width, border.height});
+    float sliceScale = 1;
+    if (f.Read("sliceScale", sliceScale)) image->SetSliceScale(sliceScale);
 }
 
 void ReadRawImage(Element& e, const JsonFields& f, TemplateBuild&) {
