@@ -43,8 +43,11 @@ rules::PlayerInfo& TableSimulation::Seat(int seat) const {
 }
 
 void TableSimulation::StartGame() {
-    rules::PlayerController::GetInstance().CreatePlayers();
     auto& table = Table();
+    auto& seats = rules::PlayerController::GetInstance();
+    // Seats left from an earlier game: back to the hall first, as the game does.
+    if (seats.GetPlayer(0)) table.ReinitializeData_newGame();
+    seats.CreatePlayers();
     table.gameMode = mode;
     table.RandomIndex();
 }

@@ -48,7 +48,7 @@ public:
     // Uses the app's table state and seat registry; `view` may be null.
     explicit TableSimulation(rules::GameMode mode, players::DecisionView* view = nullptr);
 
-    // A new game: seats created, first player drawn.
+    // A new game: the table reset after an earlier one, seats created, first player drawn.
     void StartGame();
     // One deal from the shuffle to the settlement; the table is then reset for the next deal.
     DealOutcome PlayDeal();
