@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/ScrollArea.h"
 #include "platform/engine/components/Switch.h"
@@ -66,6 +67,33 @@ TEST_F(Controls, SwitchFollowsSidewaysDragsAndLetsVerticalOnesScrollTheList) {
     backend->TapCanvas({960, 540 + 300});  // it moved up with the list; a tap flips it
     EXPECT_FALSE(sw->IsOn());
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Controls, AButtonInAListLetsGoWhenTheListTakesTheDrag) {
+    Element* row = content->CreateChild("RulesBtn#");
+    row->SetAnchors({0.5f, 1}, {0.5f, 1});
+    row->SetAnchoredPosition({0, -450});  // canvas y 390, below the switch
+    row->SetSizeDelta({600, 100});
+    row->AddComponent<Image>();
+    auto* button = row->AddComponent<Button>();
+    int clicks = 0;
+    button->OnClick().AddListener([&] { ++clicks; });
+
+    backend->PointerDown(backend->CanvasToWindow({960, 390}));
+    backend->Step();
+    EXPECT_TRUE(button->IsPressed());
+    for (int y = 400; y <= 600; y += 50) {
+        backend->PointerMove(backend->CanvasToWindow({960, static_cast<float>(y)}));
+        backend->Step();
+    }
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_NEAR(content->AnchoredPosition().y, 210, 1e-3);
+    backend->PointerUp(backend->CanvasToWindow({960, 600}));
+    backend->Step();
+    EXPECT_EQ(clicks, 0);
+
+    backend->TapCanvas({960, 390 + 210});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Controls, PageStripsReadAndSetTheirHorizontalPosition) {

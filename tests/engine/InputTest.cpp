@@ -93,23 +93,28 @@ TEST_F(InputRouting, ButtonClicksOnTapButNotAfterSlidingOffOrDragging) {
     backend->Step();
     EXPECT_TRUE(button->IsPressed());
     EXPECT_EQ(e->GetComponent<Image>()->StateTint(), Button::PressedTint);
+    backend->PointerMove(backend->CanvasToWindow({960, 900}));  // slid off: no longer looks pressed
+    backend->Step();
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(e->GetComponent<Image>()->StateTint(), Color::White());
     backend->PointerUp(backend->CanvasToWindow({1500, 540}));  // released elsewhere
     backend->Step();
     EXPECT_FALSE(button->IsPressed());
     EXPECT_EQ(clicks, 1);
 
-    backend->DragCanvas({900, 540}, {1000, 540});  // a drag within the button is not a tap
-    EXPECT_EQ(clicks, 1);
+    // A finger that wanders on the button still presses it: nothing else wants the drag.
+    backend->DragCanvas({900, 540}, {1000, 540});
+    EXPECT_EQ(clicks, 2);
 
     button->SetInteractable(false);
     backend->TapCanvas({960, 540});
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
     EXPECT_EQ(e->GetComponent<Image>()->StateTint(), Button::DisabledTint);
 
     button->SetInteractable(true);
     e->AddComponent<FadeGroup>()->SetInteractable(false);
     backend->TapCanvas({960, 540});
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(InputRouting, TapsAndDragsAreToldApartByTheThreshold) {

@@ -39,6 +39,11 @@ void Button::OnPointerUp(const PointerEvent&) {
     RefreshLook();
 }
 
+void Button::OnPressHover(bool over) {
+    pressed = over && IsInteractable();
+    RefreshLook();
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
     onClick.Invoke();

@@ -13,7 +13,8 @@ class Graphic;
 class Button : public Component,
                public PointerDownHandler,
                public PointerUpHandler,
-               public PointerClickHandler {
+               public PointerClickHandler,
+               public PressHoverHandler {
 public:
     std::string_view KindName() const override { return "Button"; }
 
@@ -34,6 +35,7 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    void OnPressHover(bool over) override;
 
 protected:
     void Awake() override;
@@ -46,7 +48,7 @@ private:
 
     Listeners<> onClick;
     bool interactable = true;
-    bool pressed = false;
+    bool pressed = false;  // held down and the pointer over it
     Graphic* targetGraphic = nullptr;
     LifeWatch targetWatch;
 };

@@ -109,12 +109,15 @@ void InputSystem::Press(Scene& scene, const PointerInput& input, double realTime
     auto beginDrag = FindHandler<BeginDragHandler>(hit);
     auto drag = FindHandler<DragHandler>(hit);
     auto endDrag = FindHandler<EndDragHandler>(hit);
+    auto hover = FindHandler<PressHoverHandler>(hit);
     t.downTarget = {down_.handler, down_.owner ? down_.owner->Watch() : LifeWatch()};
     t.upTarget = {up.handler, up.owner ? up.owner->Watch() : LifeWatch()};
     t.clickTarget = {click.handler, click.owner ? click.owner->Watch() : LifeWatch()};
     t.beginDragTarget = {beginDrag.handler, beginDrag.owner ? beginDrag.owner->Watch() : LifeWatch()};
     t.dragTarget = {drag.handler, drag.owner ? drag.owner->Watch() : LifeWatch()};
     t.endDragTarget = {endDrag.handler, endDrag.owner ? endDrag.owner->Watch() : LifeWatch()};
+    t.hoverTarget = {hover.handler, hover.owner ? hover.owner->Watch() : LifeWatch()};
+    t.over = true;
     t.pressOwner = up.owner ? static_cast<const void*>(up.owner) : static_cast<const void*>(down_.owner);
     t.clickOwner = click.owner;
     t.dragOwner = drag.owner ? static_cast<const void*>(drag.owner) : static_cast<const void*>(beginDrag.owner);
@@ -135,6 +138,8 @@ void InputSystem::Move(Scene& scene, const PointerInput& input, double realTime)
         t.movedTooFar = true;
         if (t.dragOwner) {
             t.dragging = true;
+            // The first drag step covers everything since the press, so dragged things stay under the finger.
+            t.event.delta = t.event.position - t.event.pressPosition;
             // The press belongs to something else (a button inside a scroll area): it lets go.
             if (t.pressOwner && t.pressOwner != t.dragOwner) {
                 if (auto* h = t.upTarget.Get()) h->OnPointerUp(t.event);
@@ -144,7 +149,16 @@ void InputSystem::Move(Scene& scene, const PointerInput& input, double realTime)
             if (auto* h = t.beginDragTarget.Get()) h->OnBeginDrag(event);
         }
     }
-    if (!t.dragging) return;
+    if (!t.dragging) {
+        if (PressHoverHandler* h = t.hoverTarget.Get(); h && t.clickOwner) {
+            const bool over = FindHandler<PointerClickHandler>(t.event.hitElement).owner == t.clickOwner;
+            if (over != t.over) {
+                t.over = over;
+                h->OnPressHover(over);
+            }
+        }
+        return;
+    }
     auto again = tracked.find(input.pointerId);
     if (again == tracked.end()) return;
     const PointerEvent event = again->second.event;
@@ -165,7 +179,9 @@ void InputSystem::Release(Scene& scene, const PointerInput& input, double realTi
     if (!t.event.pressedElement || Expired(t.pressedAlive)) t.event.pressedElement = nullptr;
 
     if (auto* h = t.upTarget.Get()) h->OnPointerUp(t.event);
-    if (!cancelled && !t.movedTooFar && t.clickOwner) {
+    // Past the threshold a press only stops being a tap when something took it as a drag: a finger
+    // that wanders on a plain button still presses it.
+    if (!cancelled && !t.dragging && t.clickOwner) {
         // A tap counts only if it ends over what it began on.
         const auto releasedOn = FindHandler<PointerClickHandler>(t.event.hitElement);
         if (releasedOn.owner == t.clickOwner)

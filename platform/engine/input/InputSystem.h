@@ -2,7 +2,8 @@
 // Turns raw pointer, key and text reports into events on the element tree, once per frame in the
 // input phase. One finger at a time unless multi-touch is switched on: a second finger is counted but
 // its touches are ignored. A press that moves less than the drag threshold before release is a tap;
-// beyond it, the nearest drag handler gets the drag and the tap is off.
+// beyond it, the nearest drag handler (if any) gets the drag and the tap is off. Without a drag
+// handler, a release over what was pressed is still a tap.
 #include <functional>
 #include <map>
 #include <set>
@@ -76,6 +77,8 @@ private:
         Target<BeginDragHandler> beginDragTarget;
         Target<DragHandler> dragTarget;
         Target<EndDragHandler> endDragTarget;
+        Target<PressHoverHandler> hoverTarget;
+        bool over = true;
         const void* dragOwner = nullptr;  // the component the drag belongs to
         const void* pressOwner = nullptr;
         const void* clickOwner = nullptr;

@@ -5,6 +5,7 @@
 //   up       the pointer that went down on it was released (wherever it is now)
 //   click    a tap: released over the same element without having become a drag
 //   drag     the pointer moved further than the drag threshold: begin, then move, then end
+//   hover    the pressing pointer slid off or back onto what it pressed
 //   scroll   a mouse wheel turned over the element
 #include "platform/engine/input/PointerEvent.h"
 
@@ -44,6 +45,14 @@ class EndDragHandler {
 public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
+};
+
+// Told when the pointer that pressed it slides off it or back on while still down (a button's pressed
+// look follows the finger).
+class PressHoverHandler {
+public:
+    virtual ~PressHoverHandler() = default;
+    virtual void OnPressHover(bool over) = 0;
 };
 
 class ScrollHandler {
