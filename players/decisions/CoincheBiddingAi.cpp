@@ -125,8 +125,6 @@ void CoincheBiddingAi::AiSeletBid_SurCoinche() {
 }
 
 bool CoincheBiddingAi::Ai_IsCoinche() const {
-    // Nothing to double without a standing bid (Default would otherwise count as the top level).
-    if (!rules::IsContract(table.bidScore)) return false;
     if (table.hasBidPlayerIndex == rules::PartnerSeatOf(seat.playerID)) return false;
 
     const int jacks = HandCount(kJack);

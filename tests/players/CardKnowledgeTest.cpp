@@ -2,6 +2,7 @@
 // the computer players ask of both.
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "tests/players/support/DecisionFixture.h"
 
 namespace players_test {
@@ -45,6 +46,14 @@ TEST_F(CardKnowledgeTest, PlayedCardMarksVoidsInLeadAndTrump) {
             if (isVoid) voids.push_back(suit);
         EXPECT_EQ(voids, row.expectedVoids);
     }
+}
+
+TEST_F(CardKnowledgeTest, CardRecordedBeforeAnythingIsLedMarksNothing) {
+    StartPlay(CardSuit::Spade);
+    platform::LogCapture log;
+    Knowledge().UpdateHandCardStatusMap(2, CardSuit::Heart);
+    for (const auto& [suit, isVoid] : Table().playerHandCardStatusMap[2]) EXPECT_FALSE(isVoid) << rules::SuitName(suit);
+    EXPECT_EQ(log.CountAt(platform::LogLevel::Error), 1);
 }
 
 TEST_F(CardKnowledgeTest, TrumpListStartsInTrumpOrderAndShrinksWithFinishedTricks) {
