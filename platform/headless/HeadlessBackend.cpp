@@ -34,6 +34,7 @@ void HeadlessBackend::SetWindowSize(int width, int height) { CurrentScene().Scre
 void HeadlessBackend::PointerDown(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Down, id, p}); }
 void HeadlessBackend::PointerMove(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Move, id, p}); }
 void HeadlessBackend::PointerUp(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Up, id, p}); }
+void HeadlessBackend::MouseHover(Vec2 p) { Input().Queue({PointerInput::Phase::Hover, -1, p}); }
 void HeadlessBackend::BackKey() { Input().QueueBackKey(); }
 void HeadlessBackend::TypeText(std::string utf8) { Input().QueueText(std::move(utf8)); }
 

@@ -35,6 +35,8 @@ public:
     void PointerDown(Vec2 windowPixel, int pointerId = -1);
     void PointerMove(Vec2 windowPixel, int pointerId = -1);
     void PointerUp(Vec2 windowPixel, int pointerId = -1);
+    // The mouse moving with no button held.
+    void MouseHover(Vec2 windowPixel);
     void BackKey();
     void TypeText(std::string utf8);
 

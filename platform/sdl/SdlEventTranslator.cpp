@@ -24,8 +24,9 @@ bool SdlEventTranslator::Translate(const SDL_Event& e) {
             return true;
         }
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return true;
-            input.Queue({PointerInput::Phase::Move, -1, {e.motion.x * ratioX, e.motion.y * ratioY}});
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            input.Queue({mouseDown ? PointerInput::Phase::Move : PointerInput::Phase::Hover, -1,
+                         {e.motion.x * ratioX, e.motion.y * ratioY}});
             return true;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;

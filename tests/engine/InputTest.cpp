@@ -192,6 +192,36 @@ TEST_F(InputRouting, ASecondFingerIsCountedButIgnoredUnlessMultiTouchIsOn) {
     EXPECT_EQ(rightDowns, 1);
 }
 
+TEST_F(InputRouting, EnterAndExitFollowFingersAndTheMouse) {
+    Element* a = Square(Game(), "A", {400, 540});
+    Element* b = Square(Game(), "B", {700, 540});
+    std::vector<std::string> seen;
+    for (Element* e : {a, b}) {
+        auto* l = e->AddComponent<PointerListener>();
+        const std::string n = e->Name();
+        l->onEnter = [&seen, n](const PointerEvent&) { seen.push_back(n + ".enter"); };
+        l->onExit = [&seen, n](const PointerEvent&) { seen.push_back(n + ".exit"); };
+        l->onDown = [&seen, n](const PointerEvent&) { seen.push_back(n + ".down"); };
+        l->onUp = [&seen, n](const PointerEvent&) { seen.push_back(n + ".up"); };
+    }
+    // A finger: enter as it lands, exit as it slides off and as it lifts.
+    backend->PointerDown(backend->CanvasToWindow({400, 540}), 0);
+    backend->PointerMove(backend->CanvasToWindow({700, 540}), 0);
+    backend->PointerUp(backend->CanvasToWindow({700, 540}), 0);
+    backend->Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"A.enter", "A.down", "A.exit", "B.enter", "A.up", "B.exit"}));
+
+    // The mouse hovers without a button, and stays over what it was released on.
+    seen.clear();
+    backend->MouseHover(backend->CanvasToWindow({400, 540}));
+    backend->MouseHover(backend->CanvasToWindow({410, 540}));
+    backend->PointerDown(backend->CanvasToWindow({410, 540}));
+    backend->PointerUp(backend->CanvasToWindow({410, 540}));
+    backend->MouseHover(backend->CanvasToWindow({1500, 540}));
+    backend->Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"A.enter", "A.down", "A.up", "A.exit"}));
+}
+
 TEST_F(InputRouting, OddReportsAreHarmless) {
     Element* e = Square(Game(), "E", {960, 540});
     int taps = 0;

@@ -9,6 +9,8 @@
 namespace platform {
 
 class PointerListener : public Component,
+                        public PointerEnterHandler,
+                        public PointerExitHandler,
                         public PointerDownHandler,
                         public PointerUpHandler,
                         public PointerClickHandler,
@@ -19,8 +21,10 @@ public:
     using Callback = std::function<void(const PointerEvent&)>;
     std::string_view KindName() const override { return "PointerListener"; }
 
-    Callback onDown, onUp, onTap, onBeginDrag, onDrag, onEndDrag;
+    Callback onEnter, onExit, onDown, onUp, onTap, onBeginDrag, onDrag, onEndDrag;
 
+    void OnPointerEnter(const PointerEvent& e) override { if (onEnter) onEnter(e); }
+    void OnPointerExit(const PointerEvent& e) override { if (onExit) onExit(e); }
     void OnPointerDown(const PointerEvent& e) override { if (onDown) onDown(e); }
     void OnPointerUp(const PointerEvent& e) override { if (onUp) onUp(e); }
     void OnPointerClick(const PointerEvent& e) override { if (onTap) onTap(e); }

@@ -61,7 +61,30 @@ void InputSystem::HandlePointer(Scene& scene, const PointerInput& input, double 
         case PointerInput::Phase::Move: Move(scene, input, realTime); break;
         case PointerInput::Phase::Up: Release(scene, input, realTime, false); break;
         case PointerInput::Phase::Cancel: Release(scene, input, realTime, true); break;
+        case PointerInput::Phase::Hover: {
+            if (!pointerEnabled || tracked.count(input.pointerId)) break;
+            PointerEvent event;
+            event.pointerId = input.pointerId;
+            Fill(event, scene, input.windowPosition, realTime);
+            event.delta = {};
+            event.pressPosition = event.position;
+            UpdateHover(input.pointerId, event.hitElement, event);
+            break;
+        }
     }
+}
+
+void InputSystem::UpdateHover(int pointerId, Element* now, const PointerEvent& event) {
+    const auto enter = FindHandler<PointerEnterHandler>(now);
+    const auto exit = FindHandler<PointerExitHandler>(now);
+    const void* owner = enter.owner ? static_cast<const void*>(enter.owner) : static_cast<const void*>(exit.owner);
+    Hovered& was = hovered[pointerId];
+    if (owner == was.owner && !Expired(was.alive)) return;
+    const Hovered old = was;
+    const Component* ownerComponent = enter.owner ? enter.owner : exit.owner;
+    was = {enter.handler, exit.handler, owner, ownerComponent ? ownerComponent->Watch() : LifeWatch()};
+    if (old.exit && old.owner && !Expired(old.alive)) old.exit->OnPointerExit(event);
+    if (enter.handler) enter.handler->OnPointerEnter(event);
 }
 
 void InputSystem::Fill(PointerEvent& event, Scene& scene, Vec2 windowPosition, double realTime) {
@@ -125,6 +148,7 @@ void InputSystem::Press(Scene& scene, const PointerInput& input, double realTime
     t.dragging = false;
 
     const PointerEvent event = t.event;  // a handler may end this pointer's entry
+    UpdateHover(input.pointerId, hit, event);
     if (auto* h = t.downTarget.Get()) h->OnPointerDown(event);
 }
 
@@ -134,6 +158,8 @@ void InputSystem::Move(Scene& scene, const PointerInput& input, double realTime)
     Tracked& t = it->second;
     Fill(t.event, scene, input.windowPosition, realTime);
     if (Expired(t.pressedAlive)) t.event.pressedElement = nullptr;
+    // Entries leave the map only in Release, never from a handler, so t stays valid below.
+    UpdateHover(input.pointerId, t.event.hitElement, PointerEvent(t.event));
     if (!t.movedTooFar && (t.event.position - t.event.pressPosition).Length() > dragThreshold) {
         t.movedTooFar = true;
         if (t.dragOwner) {
@@ -159,10 +185,8 @@ void InputSystem::Move(Scene& scene, const PointerInput& input, double realTime)
         }
         return;
     }
-    auto again = tracked.find(input.pointerId);
-    if (again == tracked.end()) return;
-    const PointerEvent event = again->second.event;
-    if (auto* h = again->second.dragTarget.Get()) h->OnDrag(event);
+    const PointerEvent event = t.event;
+    if (auto* h = t.dragTarget.Get()) h->OnDrag(event);
 }
 
 void InputSystem::Release(Scene& scene, const PointerInput& input, double realTime, bool cancelled) {
@@ -189,6 +213,11 @@ void InputSystem::Release(Scene& scene, const PointerInput& input, double realTi
     }
     if (t.dragging)
         if (auto* h = t.endDragTarget.Get()) h->OnEndDrag(t.event);
+    // A lifted finger is over nothing any more; the mouse still hovers where it was released.
+    if (input.pointerId != -1 || cancelled) {
+        UpdateHover(input.pointerId, nullptr, t.event);
+        hovered.erase(input.pointerId);
+    }
 }
 
 void InputSystem::HandleWheel(Scene& scene, const Wheel& wheel, double realTime) {

@@ -93,10 +93,19 @@ private:
     void Release(Scene& scene, const PointerInput& input, double realTime, bool cancelled);
     void Fill(PointerEvent& event, Scene& scene, Vec2 windowPosition, double realTime);
     void HandleWheel(Scene& scene, const Wheel& wheel, double realTime);
+    // Sends exit to what the pointer was over and enter to what it is over now, when they differ.
+    void UpdateHover(int pointerId, Element* now, const PointerEvent& event);
 
     std::vector<Report> queue;
     std::set<int> down;
     std::map<int, Tracked> tracked;
+    struct Hovered {
+        PointerEnterHandler* enter = nullptr;
+        PointerExitHandler* exit = nullptr;
+        const void* owner = nullptr;
+        LifeWatch alive;
+    };
+    std::map<int, Hovered> hovered;
     bool backKeyDown = false;
     bool multiTouch = false;
     bool pointerEnabled = true;

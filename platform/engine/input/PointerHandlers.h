@@ -1,6 +1,8 @@
 #pragma once
 // Interfaces a component implements to receive pointer events. Each event goes to the nearest
 // element, from the one hit upwards, that has an active component implementing that interface.
+//   enter    a pointer came over the element: a finger as it goes down, the mouse as it moves there
+//   exit     it left again: a finger as it lifts or slides off, the mouse as it moves away
 //   down     the pointer went down on the element
 //   up       the pointer that went down on it was released (wherever it is now)
 //   click    a tap: released over the same element without having become a drag
@@ -10,6 +12,18 @@
 #include "platform/engine/input/PointerEvent.h"
 
 namespace platform {
+
+class PointerEnterHandler {
+public:
+    virtual ~PointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEvent& event) = 0;
+};
+
+class PointerExitHandler {
+public:
+    virtual ~PointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEvent& event) = 0;
+};
 
 class PointerDownHandler {
 public:

@@ -6,7 +6,8 @@
 namespace platform {
 
 struct PointerInput {
-    enum class Phase { Down, Move, Up, Cancel };
+    // Hover: the mouse moved with no button held (enter and exit only).
+    enum class Phase { Down, Move, Up, Cancel, Hover };
     Phase phase = Phase::Down;
     int pointerId = 0;  // the mouse is -1; fingers use their own ids
     Vec2 windowPosition;
