@@ -1,7 +1,10 @@
 #pragma once
 // A picture, or a plain rectangle of the tint colour when no picture is set. A fill method cuts the
 // picture to a fraction (progress bars, radial timers).
+#include <optional>
+
 #include "platform/engine/Sprite.h"
+#include "platform/engine/Vec2.h"
 #include "platform/engine/components/Graphic.h"
 
 namespace platform {
@@ -36,6 +39,11 @@ public:
 
     bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool preserve) { preserveAspect = preserve; }
+
+    // The picture's own size in layout units (a pixel each): the sprite's part, else the whole file.
+    std::optional<Vec2> NativeSize() const;
+    // Sizes the element to NativeSize(); without a known size nothing changes.
+    void SetNativeSize();
 
     // A sliced image ignores its fill.
     const SliceBorder& Slice() const { return slice; }

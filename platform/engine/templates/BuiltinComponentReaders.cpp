@@ -71,7 +71,7 @@ void ReadReference(Element& element, const JsonFields& f, std::string_view key, 
     });
 }
 
-void ReadImage(Element& e, const JsonFields& f, TemplateBuild&) {
+void ReadImage(Element& e, const JsonFields& f, TemplateBuild& build) {
     auto* image = e.AddComponent<Image>();
     ReadGraphic(*image, f);
     ReadSprite(f, *image);
@@ -95,6 +95,14 @@ void ReadImage(Element& e, const JsonFields& f, TemplateBuild&) {
     if (f.Read("slice", border)) image->SetSlice({border.x, border.y, border.width, border.height});
     float sliceScale = 1;
     if (f.Read("sliceScale", sliceScale)) image->SetSliceScale(sliceScale);
+    // "nativeSize": true sizes the element to its picture once the tree (and its parent) exists.
+    bool native = false;
+    if (f.Read("nativeSize", native) && native) {
+        const LifeWatch alive = image->Watch();
+        build.Later([image, alive] {
+            if (!Expired(alive)) image->SetNativeSize();
+        });
+    }
 }
 
 void ReadRawImage(Element& e, const JsonFields& f, TemplateBuild&) {
