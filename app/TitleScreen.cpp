@@ -2,16 +2,35 @@
 
 #include <array>
 
+#include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AppVersion.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Button.h"
+#include "platform/engine/components/Image.h"
 #include "platform/engine/components/Text.h"
 
 namespace app {
 
+void TitleScreen::UseFlatColoursForMissingPictures() {
+    struct Fallback {
+        const char* element;
+        platform::Color color;
+    };
+    static constexpr Fallback Fallbacks[] = {{"Felt", {0.06f, 0.42f, 0.23f, 1}}, {"PlayBtn#", {0.95f, 0.71f, 0.2f, 1}}};
+    for (const Fallback& f : Fallbacks) {
+        platform::Element* e = GetElement().FindDescendant(f.element);
+        auto* image = e ? e->GetComponent<platform::Image>() : nullptr;
+        if (!image || image->GetSprite().Empty() || platform::Resources().Find(image->GetSprite().texture)) continue;
+        platform::LogWarning("Title screen picture \"" + image->GetSprite().texture + "\" missing; drawn flat instead");
+        image->SetSprite({});
+        image->SetColor(f.color);
+    }
+}
+
 void TitleScreen::Awake() {
+    UseFlatColoursForMissingPictures();
     platform::Element& root = GetElement();
     if (platform::Element* version = root.FindDescendant("Version#"))
         if (auto* text = version->GetComponent<platform::Text>()) text->SetText("v" + platform::AppVersionName());

@@ -23,6 +23,8 @@ protected:
 
 private:
     void OnPlay();
+    // Without the art build's pictures the screen keeps its shape in flat colours.
+    void UseFlatColoursForMissingPictures();
 
     platform::Text* status = nullptr;
     int presses = 0;

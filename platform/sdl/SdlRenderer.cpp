@@ -28,7 +28,9 @@ float ElementScale(const Transform2D& world) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer_) : renderer(renderer_), textures(renderer_), texts(renderer_) {}
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    if (white) SDL_DestroyTexture(white);
+}
 
 void SdlRenderer::Render(const DrawList& list, const CanvasScaler& screen) {
     last = list;
@@ -79,23 +81,74 @@ void SdlRenderer::ApplyClip(const DrawCommand& c, const CanvasScaler& screen) {
     SDL_RenderSetClipRect(renderer, &r);
 }
 
+bool SdlRenderer::IsQuadList(const ImageMesh& m) {
+    if (m.indices.size() % 6 != 0 || m.vertices.size() * 6 != m.indices.size() * 4) return false;
+    for (std::size_t i = 0; i < m.indices.size(); i += 6) {
+        const int b = static_cast<int>(i / 6 * 4);
+        const int expected[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+        for (int k = 0; k < 6; ++k)
+            if (m.indices[i + k] != expected[k]) return false;
+    }
+    return true;
+}
+
+SDL_Texture* SdlRenderer::WhiteTexture() {
+    if (!white) {
+        white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const Uint32 pixel = 0xFFFFFFFF;
+        if (white) {
+            SDL_UpdateTexture(white, nullptr, &pixel, 4);
+            SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return white;
+}
+
 void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color& color, const CanvasScaler& screen,
                            bool snapToPixels) {
     if (m.indices.empty()) return;
     const SDL_Color tint = ToSdl(color);
+    if (IsQuadList(m)) {
+        // Rectangles go through the copy path: it rotates and flips, and it is the path every renderer
+        // draws reliably (the software renderer's triangles fail on some scaled rectangles).
+        SDL_Texture* source = texture ? texture : WhiteTexture();
+        if (!source) return;
+        int tw = 1, th = 1;
+        SDL_QueryTexture(source, nullptr, nullptr, &tw, &th);
+        SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(source, tint.a);
+        for (std::size_t b = 0; b + 3 < m.vertices.size(); b += 4) {
+            const Vec2 p0 = screen.CanvasToWindow(m.vertices[b].position);      // lower left
+            const Vec2 p1 = screen.CanvasToWindow(m.vertices[b + 1].position);  // lower right
+            const Vec2 p2 = screen.CanvasToWindow(m.vertices[b + 2].position);  // upper right
+            const Vec2 p3 = screen.CanvasToWindow(m.vertices[b + 3].position);  // upper left
+            const Vec2 ex = p1 - p0, ey = p3 - p0;
+            const float w = ex.Length(), h = ey.Length();
+            if (w < 0.01f || h < 0.01f) continue;
+            // Upright in a y-down window, the up edge turns anticlockwise from the bottom edge.
+            const bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;
+            const double angle = std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846;
+            Vec2 centre = (p0 + p2) * 0.5f;
+            SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+            if (snapToPixels) {
+                dst.x = std::round(dst.x);
+                dst.y = std::round(dst.y);
+            }
+            const Vec2 uvTop = m.vertices[b + 3].uv, uvBottom = m.vertices[b + 1].uv;
+            SDL_Rect src{static_cast<int>(std::lround(std::min(uvTop.x, uvBottom.x) * tw)),
+                         static_cast<int>(std::lround(std::min(uvTop.y, uvBottom.y) * th)),
+                         static_cast<int>(std::lround(std::fabs(uvBottom.x - uvTop.x) * tw)),
+                         static_cast<int>(std::lround(std::fabs(uvBottom.y - uvTop.y) * th))};
+            if (src.w <= 0 || src.h <= 0) continue;
+            SDL_RenderCopyExF(renderer, source, texture ? &src : nullptr, &dst, angle, nullptr,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        }
+        return;
+    }
     vertices.clear();
     for (const MeshVertex& v : m.vertices) {
         const Vec2 p = screen.CanvasToWindow(v.position);
         vertices.push_back({{p.x, p.y}, tint, {v.uv.x, v.uv.y}});
-    }
-    if (snapToPixels) {
-        // Upright text drawn at its own pixel size stays sharp only on whole pixels.
-        const float dx = std::round(vertices[0].position.x) - vertices[0].position.x;
-        const float dy = std::round(vertices[0].position.y) - vertices[0].position.y;
-        for (SDL_Vertex& v : vertices) {
-            v.position.x += dx;
-            v.position.y += dy;
-        }
     }
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), m.indices.data(),
                        static_cast<int>(m.indices.size()));

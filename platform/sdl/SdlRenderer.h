@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Texture;
 
 namespace platform {
 
@@ -36,6 +37,8 @@ private:
     void DrawMesh(const ImageMesh& mesh, SDL_Texture* texture, const Color& color, const CanvasScaler& screen,
                   bool snapToPixels = false);
     void ApplyClip(const DrawCommand& c, const CanvasScaler& screen);
+    static bool IsQuadList(const ImageMesh& mesh);
+    SDL_Texture* WhiteTexture();  // plain rectangles are a tinted white pixel
 
     SDL_Renderer* renderer;
     SdlTextureCache textures;
@@ -44,6 +47,7 @@ private:
     CanvasScaler lastScreen;
     ImageMesh mesh;
     std::vector<SDL_Vertex> vertices;
+    SDL_Texture* white = nullptr;
     int frames = 0;
 };
 

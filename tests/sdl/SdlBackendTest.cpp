@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <tuple>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
@@ -115,6 +119,40 @@ TEST_F(SdlBackendTest, DrawsTextAndPicturesAndSavesTheScreen) {
     const auto jpeg = DataFolder() / "support.jpg";
     ASSERT_TRUE(Device().CaptureScreenJpeg(jpeg));
     EXPECT_GT(std::filesystem::file_size(jpeg), 1000u);
+}
+
+// The dummy driver draws with the software renderer, whose triangle path crashed on pictures scaled by
+// some ratios (a 640 x 360 picture drawn twice as large, a full-canvas felt in a 1280 x 720 window).
+TEST_F(SdlBackendTest, PicturesDrawRotatedFlippedAndScaledByAnyRatio) {
+    const auto root = Resources().Root();
+    std::filesystem::create_directories(DataFolder() / "res" / "Art");
+    for (auto [name, w, h] : {std::tuple{"Small", 640, 360}, std::tuple{"Felt", 1920, 1080}}) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 20, 120, 60, 255));
+        ASSERT_EQ(IMG_SavePNG(picture, (DataFolder() / "res" / "Art" / (std::string(name) + ".png")).string().c_str()), 0);
+        SDL_FreeSurface(picture);
+    }
+    AppContext::Current().SetResourceRoot(DataFolder() / "res");
+    struct Case {
+        const char* picture;
+        Vec2 size;
+        float rotation;
+        Vec3 scale;
+    };
+    const Case cases[] = {{"Art/Felt", {1920, 1080}, 0, {1, 1, 1}},  {"Art/Small", {1280, 720}, 0, {1, 1, 1}},
+                          {"Art/Small", {640, 360}, 33, {1, 1, 1}},  {"Art/Small", {640, 360}, 0, {-1, 1, 1}},
+                          {"Art/Small", {300, 200}, 90, {1, -2, 1}}, {"Art/Felt", {10, 10}, 0, {0.01f, 0.01f, 1}}};
+    for (const Case& c : cases) {
+        Element* e = CurrentScene().GameCanvasRoot().CreateChild("Picture");
+        e->SetSizeDelta(c.size);
+        e->SetRotation(c.rotation);
+        e->SetLocalScale(c.scale);
+        e->AddComponent<Image>()->SetSprite({c.picture, {}});
+        backend->StepFrame(1.0 / 60);
+        e->Destroy();
+    }
+    backend->StepFrame(1.0 / 60);
+    AppContext::Current().SetResourceRoot(root);
 }
 
 TEST_F(SdlBackendTest, DeviceFactsComeFromTheSystem) {

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "app/AppOptions.h"
 #include "app/TitleScreen.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/AppContext.h"
 #include "platform/engine/components/Button.h"
+#include "platform/engine/components/Image.h"
 #include "platform/engine/components/Text.h"
 #include "platform/engine/templates/TemplateLoader.h"
 #include "platform/sdl/SdlBackend.h"
@@ -58,8 +62,8 @@ protected:
 TEST_F(TitleScreenTest, LaidOutCentredAtAPhoneFriendlySizeIn1280x720) {
     const SDL_FRect play = WindowRect(*screen->FindDescendant("PlayBtn#"));
     EXPECT_NEAR(play.x + play.w / 2, 640, 1);
-    EXPECT_NEAR(play.w, 320, 1);  // a thumb-sized target: 480 x 136 units at 2/3 scale
-    EXPECT_NEAR(play.h, 90.7, 1);
+    EXPECT_NEAR(play.w, 320, 1);  // a thumb-sized target: 480 x 160 units at 2/3 scale
+    EXPECT_NEAR(play.h, 106.7, 1);
     const SDL_FRect titleRect = WindowRect(*screen->FindDescendant("Title#"));
     EXPECT_NEAR(titleRect.x + titleRect.w / 2, 640, 1);
     EXPECT_LT(titleRect.y + titleRect.h, play.y);  // the name sits above the button
@@ -89,6 +93,24 @@ TEST_F(TitleScreenTest, PlayShowsItIsPressedAndAnswersInTheStatusLine) {
     backend->StepFrame(1.0 / 60);
     EXPECT_EQ(title->PlayPresses(), 2);
     EXPECT_NE(status->GetText(), first);
+}
+
+TEST_F(TitleScreenTest, WithoutTheArtBuildItKeepsItsShapeInFlatColours) {
+    // Resources holding the template but none of its pictures.
+    const auto root = Resources().Root();
+    std::filesystem::create_directories(DataFolder() / "bare" / "UI");
+    std::filesystem::copy_file(root / "UI" / "TitleModule.json", DataFolder() / "bare" / "UI" / "TitleModule.json");
+    AppContext::Current().SetResourceRoot(DataFolder() / "bare");
+    TemplateLoader::GetInstance().ClearCache();
+    LogCapture log;
+    Element* bare = TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().UICanvasRoot());
+    ASSERT_NE(bare, nullptr);
+    bare->AddComponent<app::TitleScreen>();
+    const Image* play = bare->FindDescendant("PlayBtn#")->GetComponent<Image>();
+    EXPECT_TRUE(play->GetSprite().Empty());
+    EXPECT_NE(play->GetColor(), Color::White());  // a visible button still
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Art/Interface/Button_Gold"), 1);
+    AppContext::Current().SetResourceRoot(root);
 }
 
 TEST(AppOptionsTest, WindowSizesAreReadStrictly) {
