@@ -138,16 +138,24 @@ TEST_F(SdlBackendTest, PicturesDrawRotatedFlippedAndScaledByAnyRatio) {
         Vec2 size;
         float rotation;
         Vec3 scale;
+        float radialFill = 1;
     };
     const Case cases[] = {{"Art/Felt", {1920, 1080}, 0, {1, 1, 1}},  {"Art/Small", {1280, 720}, 0, {1, 1, 1}},
                           {"Art/Small", {640, 360}, 33, {1, 1, 1}},  {"Art/Small", {640, 360}, 0, {-1, 1, 1}},
-                          {"Art/Small", {300, 200}, 90, {1, -2, 1}}, {"Art/Felt", {10, 10}, 0, {0.01f, 0.01f, 1}}};
+                          {"Art/Small", {300, 200}, 90, {1, -2, 1}}, {"Art/Felt", {10, 10}, 0, {0.01f, 0.01f, 1}},
+                          {"Art/Small", {1280, 720}, 0, {1, 1, 1}, 0.25f},  {"Art/Small", {1280, 720}, 0, {1, 1, 1}, 0.5f},
+                          {"Art/Felt", {1920, 1080}, 0, {1, 1, 1}, 0.8f},   {"Art/Small", {640, 360}, 45, {1, 1, 1}, 0.6f}};
     for (const Case& c : cases) {
         Element* e = CurrentScene().GameCanvasRoot().CreateChild("Picture");
         e->SetSizeDelta(c.size);
         e->SetRotation(c.rotation);
         e->SetLocalScale(c.scale);
-        e->AddComponent<Image>()->SetSprite({c.picture, {}});
+        auto* image = e->AddComponent<Image>();
+        image->SetSprite({c.picture, {}});
+        if (c.radialFill < 1) {
+            image->SetFillMethod(FillMethod::Radial360);
+            image->SetFillAmount(c.radialFill);
+        }
         backend->StepFrame(1.0 / 60);
         e->Destroy();
     }
