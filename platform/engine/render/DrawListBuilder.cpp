@@ -4,6 +4,7 @@
 
 #include "platform/engine/components/FadeGroup.h"
 #include "platform/engine/components/Image.h"
+#include "platform/engine/components/ParticleEmitter.h"
 #include "platform/engine/components/RawImage.h"
 #include "platform/engine/components/ScrollArea.h"
 #include "platform/engine/components/Text.h"
@@ -87,6 +88,25 @@ void Visit(const Element& e, const Transform2D& parentWorld, Inherited inherited
             c.outlineWidth = text->OutlineWidth();
             c.outlineColor = text->OutlineColor();
             c.outlineColor.a *= inherited.alpha;
+        }
+    }
+    // Particles fly above their own element and below its children.
+    for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
+        auto* emitter = dynamic_cast<const ParticleEmitter*>(e.ComponentAt(i));
+        if (!emitter || !emitter->IsActiveAndEnabled()) continue;
+        for (const Particle& p : emitter->Particles()) {
+            DrawCommand& c = out.commands.emplace_back();
+            c.kind = DrawCommand::Kind::Image;
+            c.element = &e;
+            c.elementName = e.Name();
+            c.world = inherited.world * Transform2D::TranslateRotateScale(p.position, p.rotation, {1, 1});
+            const float size = emitter->SizeOf(p);
+            c.rect = {-size / 2, -size / 2, size, size};
+            c.color = emitter->ColorOf(p);
+            c.color.a *= inherited.alpha;
+            c.hasClip = inherited.hasClip;
+            c.clip = inherited.clip;
+            c.sprite = emitter->Settings().sprite;
         }
     }
     if (clipper) {

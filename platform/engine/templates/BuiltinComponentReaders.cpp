@@ -1,9 +1,12 @@
 // Template fields of the engine's own component kinds. Every field is optional.
+#include <algorithm>
+
 #include "platform/engine/Element.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/FadeGroup.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/InputField.h"
+#include "platform/engine/components/ParticleEmitter.h"
 #include "platform/engine/components/PointerListener.h"
 #include "platform/engine/components/RawImage.h"
 #include "platform/engine/components/ScrollArea.h"
@@ -95,7 +98,7 @@ void ReadImage(Element& e, const JsonFields& f, TemplateBuild& build) {
     if (f.Read("slice", border)) image->SetSlice({border.x, border.y, border.width, border.height});
     float sliceScale = 1;
     if (f.Read("sliceScale", sliceScale)) image->SetSliceScale(sliceScale);
-    // "nativeSize": true sizes the element to its picture once the tree (and its parent) exists.
+    // "nativeSize": true sizes the element to its picture once the template tree exists.
     bool native = false;
     if (f.Read("nativeSize", native) && native) {
         const LifeWatch alive = image->Watch();
@@ -247,6 +250,41 @@ void ReadFadeGroup(Element& e, const JsonFields& f, TemplateBuild&) {
     if (f.Read("blocksRaycasts", flag)) group->SetBlocksRaycasts(flag);
 }
 
+void ReadParticleEmitter(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* emitter = e.AddComponent<ParticleEmitter>();
+    ReadComponentBase(*emitter, f);
+    ParticleSettings& s = emitter->Settings();
+    std::string sprite;
+    if (f.Read("sprite", sprite)) s.sprite = {sprite, {}};
+    float seconds = 0;
+    if (f.Read("duration", seconds)) s.duration = seconds;
+    f.Read("looping", s.looping);
+    f.Read("playOnEnable", s.playOnEnable);
+    f.Read("realTime", s.realTime);
+    f.Read("rate", s.rate);
+    f.Read("burst", s.burst);
+    f.Read("maxParticles", s.maxParticles);
+    s.maxParticles = std::clamp(s.maxParticles, 0, 5000);  // a typo must not cost the frame rate
+    // Ranges are [least, most].
+    const auto readRange = [&f](std::string_view key, float& least, float& most) {
+        Vec2 range;
+        if (!f.Read(key, range)) return;
+        least = range.x;
+        most = range.y;
+    };
+    readRange("lifetime", s.lifetimeMin, s.lifetimeMax);
+    readRange("speed", s.speedMin, s.speedMax);
+    readRange("size", s.sizeMin, s.sizeMax);
+    readRange("spin", s.spinMin, s.spinMax);
+    f.Read("angle", s.angle);
+    f.Read("spread", s.spread);
+    f.Read("gravity", s.gravity);
+    f.Read("endSize", s.endSize);
+    f.Read("startColor", s.startColor);
+    f.Read("endColor", s.endColor);
+    f.Read("emitArea", s.emitArea);
+}
+
 void ReadPointerListener(Element& e, const JsonFields& f, TemplateBuild&) {
     ReadComponentBase(*e.AddComponent<PointerListener>(), f);
 }
@@ -265,6 +303,7 @@ void RegisterBuiltinReaders(ComponentReaders& readers) {
     readers.Register("ScrollArea", ReadScrollArea);
     readers.Register("FadeGroup", ReadFadeGroup);
     readers.Register("PointerListener", ReadPointerListener);
+    readers.Register("ParticleEmitter", ReadParticleEmitter);
 }
 
 }  // namespace platform
