@@ -16,6 +16,10 @@ namespace platform {
 
 class Element;
 
+// The engine's own kinds that the per-frame walks (drawing, touching, fading) look for; knowing them
+// without a dynamic_cast keeps a frame of a full table cheap.
+enum class BuiltinKind : unsigned char { Other, Image, RawImage, Text, FadeGroup, ScrollArea, ParticleEmitter };
+
 class Component {
 public:
     Component() = default;
@@ -35,6 +39,12 @@ public:
     // Running components whose Start has not run yet; while any wait, the loop must not sleep.
     static int PendingStarts() { return pendingStarts; }
 
+    BuiltinKind Builtin() const { return builtin; }
+    // Image, raw image or text.
+    bool IsGraphic() const {
+        return builtin == BuiltinKind::Image || builtin == BuiltinKind::RawImage || builtin == BuiltinKind::Text;
+    }
+
     // The kind as templates and logs name it.
     virtual std::string_view KindName() const { return "Component"; }
 
@@ -45,6 +55,9 @@ protected:
     virtual void Update(const GameClock&) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    // Set once by the engine's own kinds in their constructors.
+    void SetBuiltin(BuiltinKind kind) { builtin = kind; }
 
     // Components that do per-frame work opt in, so the frame walk skips the rest.
     void ReceiveUpdates(bool receive) { receivesUpdates = receive; }
@@ -68,6 +81,7 @@ private:
     bool destroyed = false;
     bool receivesUpdates = false;
     bool awaitingStart = false;
+    BuiltinKind builtin = BuiltinKind::Other;
     static inline int pendingStarts = 0;
 };
 

@@ -7,6 +7,7 @@ namespace platform {
 
 class FadeGroup : public Component {
 public:
+    FadeGroup() { SetBuiltin(BuiltinKind::FadeGroup); }
     std::string_view KindName() const override { return "FadeGroup"; }
 
     float Alpha() const { return alpha; }

@@ -23,6 +23,7 @@ struct SliceBorder {
 // Radial360 0 bottom, 1 right, 2 top, 3 left.
 class Image : public Graphic {
 public:
+    Image() { SetBuiltin(BuiltinKind::Image); }
     std::string_view KindName() const override { return "Image"; }
 
     const Sprite& GetSprite() const { return sprite; }

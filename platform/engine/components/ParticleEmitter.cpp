@@ -16,7 +16,10 @@ std::uint64_t NextEmitterSeed() {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() : random(NextEmitterSeed()) { ReceiveUpdates(true); }
+ParticleEmitter::ParticleEmitter() : random(NextEmitterSeed()) {
+    SetBuiltin(BuiltinKind::ParticleEmitter);
+    ReceiveUpdates(true);
+}
 
 void ParticleEmitter::OnEnable() {
     if (settings.playOnEnable) Play();

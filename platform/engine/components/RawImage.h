@@ -10,6 +10,7 @@ namespace platform {
 
 class RawImage : public Graphic {
 public:
+    RawImage() { SetBuiltin(BuiltinKind::RawImage); }
     std::string_view KindName() const override { return "RawImage"; }
 
     const std::string& Texture() const { return texture; }

@@ -17,6 +17,7 @@ class ScrollArea : public Component,
                    public EndDragHandler,
                    public ScrollHandler {
 public:
+    ScrollArea() { SetBuiltin(BuiltinKind::ScrollArea); }
     std::string_view KindName() const override { return "ScrollArea"; }
 
     // The content child, by path below this element ("Content" unless set).

@@ -19,6 +19,7 @@ enum class TextOverflow { Overflow, Truncate, Shrink };
 
 class Text : public Graphic {
 public:
+    Text() { SetBuiltin(BuiltinKind::Text); }
     std::string_view KindName() const override { return "Text"; }
 
     const std::string& GetText() const { return text; }

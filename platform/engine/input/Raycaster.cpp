@@ -21,9 +21,9 @@ Element* Visit(const Element& e, const Transform2D& parentWorld, Vec2 point) {
     for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
         const Component* c = e.ComponentAt(i);
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<const FadeGroup*>(c); group && !group->BlocksRaycasts()) return nullptr;
-        if (auto* graphic = dynamic_cast<const Graphic*>(c); graphic && graphic->RaycastTarget()) targetable = true;
-        if (auto* scroll = dynamic_cast<const ScrollArea*>(c); scroll && scroll->ClipsContent()) clipsChildren = true;
+        if (c->Builtin() == BuiltinKind::FadeGroup && !static_cast<const FadeGroup*>(c)->BlocksRaycasts()) return nullptr;
+        if (c->IsGraphic() && static_cast<const Graphic*>(c)->RaycastTarget()) targetable = true;
+        if (c->Builtin() == BuiltinKind::ScrollArea && static_cast<const ScrollArea*>(c)->ClipsContent()) clipsChildren = true;
     }
     if (!clipsChildren || Hits(world, rect, point))
         for (std::size_t i = e.ChildCount(); i-- > 0;)

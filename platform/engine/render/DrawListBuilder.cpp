@@ -53,15 +53,18 @@ void Visit(const Element& e, const Transform2D& parentWorld, Inherited inherited
     for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
         const Component* component = e.ComponentAt(i);
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* group = dynamic_cast<const FadeGroup*>(component)) inherited.alpha *= group->Alpha();
-        if (auto* scroll = dynamic_cast<const ScrollArea*>(component); scroll && scroll->ClipsContent()) clipper = scroll;
+        if (component->Builtin() == BuiltinKind::FadeGroup)
+            inherited.alpha *= static_cast<const FadeGroup*>(component)->Alpha();
+        else if (component->Builtin() == BuiltinKind::ScrollArea && static_cast<const ScrollArea*>(component)->ClipsContent())
+            clipper = static_cast<const ScrollArea*>(component);
     }
     // A fully faded subtree draws nothing.
     if (inherited.alpha <= 0) return;
     for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
         const Component* component = e.ComponentAt(i);
         if (!component->IsActiveAndEnabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(component)) {
+        if (component->Builtin() == BuiltinKind::Image) {
+            const auto* image = static_cast<const Image*>(component);
             DrawCommand& c = Begin(out, e, inherited, rect, *image, DrawCommand::Kind::Image);
             c.sprite = image->GetSprite();
             c.fillMethod = image->GetFillMethod();
@@ -71,11 +74,13 @@ void Visit(const Element& e, const Transform2D& parentWorld, Inherited inherited
             c.preserveAspect = image->PreserveAspect();
             c.slice = image->Slice();
             c.sliceScale = image->SliceScale();
-        } else if (auto* raw = dynamic_cast<const RawImage*>(component)) {
+        } else if (component->Builtin() == BuiltinKind::RawImage) {
+            const auto* raw = static_cast<const RawImage*>(component);
             DrawCommand& c = Begin(out, e, inherited, rect, *raw, DrawCommand::Kind::Image);
             c.rawTexture = raw->Texture();
             c.uv = raw->UvRect();
-        } else if (auto* text = dynamic_cast<const Text*>(component)) {
+        } else if (component->Builtin() == BuiltinKind::Text) {
+            const auto* text = static_cast<const Text*>(component);
             if (text->GetText().empty()) continue;
             DrawCommand& c = Begin(out, e, inherited, rect, *text, DrawCommand::Kind::Text);
             c.text = text->GetText();
@@ -92,8 +97,9 @@ void Visit(const Element& e, const Transform2D& parentWorld, Inherited inherited
     }
     // Particles fly above their own element and below its children.
     for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
-        auto* emitter = dynamic_cast<const ParticleEmitter*>(e.ComponentAt(i));
-        if (!emitter || !emitter->IsActiveAndEnabled()) continue;
+        if (e.ComponentAt(i)->Builtin() != BuiltinKind::ParticleEmitter) continue;
+        const auto* emitter = static_cast<const ParticleEmitter*>(e.ComponentAt(i));
+        if (!emitter->IsActiveAndEnabled()) continue;
         for (const Particle& p : emitter->Particles()) {
             DrawCommand& c = out.commands.emplace_back();
             c.kind = DrawCommand::Kind::Image;
