@@ -226,8 +226,9 @@ void Element::Stretch() {
 
 LayoutRect Element::ParentRect() const { return parent ? parent->Rect() : LayoutRect{}; }
 
-Vec2 Element::AnchorReference() const {
-    const LayoutRect p = ParentRect();
+Vec2 Element::AnchorReference() const { return AnchorReferenceWithin(ParentRect()); }
+
+Vec2 Element::AnchorReferenceWithin(const LayoutRect& p) const {
     const Vec2 anchorLow = p.Min() + p.Size().Scaled(anchorMin);
     const Vec2 anchorSpan = p.Size().Scaled(anchorMax - anchorMin);
     return anchorLow + anchorSpan.Scaled(pivot);
@@ -244,9 +245,16 @@ Vec2 Element::Size() const { return ParentRect().Size().Scaled(anchorMax - ancho
 
 void Element::SetSize(Vec2 size) { sizeDelta = size - ParentRect().Size().Scaled(anchorMax - anchorMin); }
 
-LayoutRect Element::Rect() const {
-    const Vec2 size = Size();
+LayoutRect Element::Rect() const { return RectWithin(ParentRect()); }
+
+LayoutRect Element::RectWithin(const LayoutRect& parentRect) const {
+    const Vec2 size = parentRect.Size().Scaled(anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Transform2D Element::LocalTransformWithin(const LayoutRect& parentRect) const {
+    return Transform2D::TranslateRotateScale(AnchorReferenceWithin(parentRect) + anchoredPosition, rotation,
+                                             {scale.x, scale.y});
 }
 
 Transform2D Element::LocalTransform() const {

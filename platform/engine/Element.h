@@ -158,6 +158,10 @@ public:
     LayoutRect Rect() const;
 
     Transform2D LocalTransform() const;
+    // The same, given the parent's rectangle: walks that go down the tree pass it along instead of
+    // climbing back up for every element.
+    LayoutRect RectWithin(const LayoutRect& parentRect) const;
+    Transform2D LocalTransformWithin(const LayoutRect& parentRect) const;
     // From the element's own space to canvas units (the layer roots span the reference canvas).
     Transform2D WorldTransform() const;
     Vec2 WorldPosition() const;
@@ -178,6 +182,7 @@ private:
     std::unique_ptr<Element> DetachFromParent();
     LayoutRect ParentRect() const;
     Vec2 AnchorReference() const;  // the pivot's position when the anchored position is zero
+    Vec2 AnchorReferenceWithin(const LayoutRect& parentRect) const;
 
     std::string name;
     std::string tag;

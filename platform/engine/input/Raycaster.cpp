@@ -12,10 +12,10 @@ bool Hits(const Transform2D& world, const LayoutRect& rect, Vec2 point) {
     return rect.Contains(world.Inverse().Apply(point));
 }
 
-Element* Visit(const Element& e, const Transform2D& parentWorld, Vec2 point) {
+Element* Visit(const Element& e, const Transform2D& parentWorld, const LayoutRect& parentRect, Vec2 point) {
     if (!e.ActiveInHierarchy()) return nullptr;
-    const Transform2D world = parentWorld * e.LocalTransform();
-    const LayoutRect rect = e.Rect();
+    const Transform2D world = parentWorld * e.LocalTransformWithin(parentRect);
+    const LayoutRect rect = e.RectWithin(parentRect);
     bool targetable = false;
     bool clipsChildren = false;
     for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
@@ -27,7 +27,7 @@ Element* Visit(const Element& e, const Transform2D& parentWorld, Vec2 point) {
     }
     if (!clipsChildren || Hits(world, rect, point))
         for (std::size_t i = e.ChildCount(); i-- > 0;)
-            if (Element* hit = Visit(*e.Child(i), world, point)) return hit;
+            if (Element* hit = Visit(*e.Child(i), world, rect, point)) return hit;
     if (targetable && Hits(world, rect, point)) return const_cast<Element*>(&e);
     return nullptr;
 }
@@ -43,8 +43,12 @@ Element* Raycaster::Raycast(const Scene& scene, Vec2 canvasPoint) {
 
 Element* Raycaster::RaycastTree(const Element& root, Vec2 canvasPoint) {
     Transform2D parentWorld;
-    if (root.Parent()) parentWorld = root.Parent()->WorldTransform();
-    return Visit(root, parentWorld, canvasPoint);
+    LayoutRect parentRect;
+    if (root.Parent()) {
+        parentWorld = root.Parent()->WorldTransform();
+        parentRect = root.Parent()->Rect();
+    }
+    return Visit(root, parentWorld, parentRect, canvasPoint);
 }
 
 }  // namespace platform

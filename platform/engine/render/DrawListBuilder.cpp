@@ -45,10 +45,11 @@ DrawCommand& Begin(DrawList& out, const Element& e, const Inherited& at, const L
     return c;
 }
 
-void Visit(const Element& e, const Transform2D& parentWorld, Inherited inherited, DrawList& out) {
+void Visit(const Element& e, const Transform2D& parentWorld, const LayoutRect& parentRect, Inherited inherited,
+           DrawList& out) {
     if (!e.ActiveInHierarchy()) return;
-    inherited.world = parentWorld * e.LocalTransform();
-    const LayoutRect rect = e.Rect();
+    inherited.world = parentWorld * e.LocalTransformWithin(parentRect);
+    const LayoutRect rect = e.RectWithin(parentRect);
     const ScrollArea* clipper = nullptr;
     for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
         const Component* component = e.ComponentAt(i);
@@ -121,7 +122,7 @@ void Visit(const Element& e, const Transform2D& parentWorld, Inherited inherited
         inherited.hasClip = true;
     }
     const Transform2D world = inherited.world;
-    for (std::size_t i = 0; i < e.ChildCount(); ++i) Visit(*e.Child(i), world, inherited, out);
+    for (std::size_t i = 0; i < e.ChildCount(); ++i) Visit(*e.Child(i), world, rect, inherited, out);
 }
 
 }  // namespace
@@ -132,8 +133,12 @@ void DrawListBuilder::Build(const Scene& scene, DrawList& out) {
 
 void DrawListBuilder::BuildTree(const Element& root, DrawList& out) {
     Transform2D parentWorld;
-    if (root.Parent()) parentWorld = root.Parent()->WorldTransform();
-    Visit(root, parentWorld, Inherited{}, out);
+    LayoutRect parentRect;
+    if (root.Parent()) {
+        parentWorld = root.Parent()->WorldTransform();
+        parentRect = root.Parent()->Rect();
+    }
+    Visit(root, parentWorld, parentRect, Inherited{}, out);
 }
 
 }  // namespace platform
