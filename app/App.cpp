@@ -1,10 +1,9 @@
 #include "app/App.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <chrono>
-
-#include <fmt/format.h>
 
 #include "app/TitleScreen.h"
 #include "platform/core/AppContext.h"
@@ -64,8 +63,8 @@ void App::SetUpContext() {
         platform::LogError(fmt::format("Resources folder {} not found; screens will be missing", resources.string()));
     context.SetResourceRoot(resources);
 
-    const std::uint64_t seed = options.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const std::uint64_t seed =
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform::GameRandom().Seed(seed);
     platform::LogInfo(fmt::format("Random seed {}", seed));
     SetUpDataFolder();
@@ -81,9 +80,10 @@ void App::SetUpDataFolder() {
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec)) {
         // The context's own temporary folder stays in use, so saving still works for this run.
-        platform::LogError(fmt::format("Cannot use {} for the game's files; they are kept in a temporary folder "
-                                       "for this run only, and preferences in memory",
-                                       folder.string()));
+        platform::LogError(
+            fmt::format("Cannot use {} for the game's files; they are kept in a temporary folder "
+                        "for this run only, and preferences in memory",
+                        folder.string()));
         return;
     }
     platform::AppContext::Current().SetDataFolder(folder);
@@ -91,9 +91,10 @@ void App::SetUpDataFolder() {
     if (auto store = platform::SqlitePreferenceStore::Open(database)) {
         platform::AppContext::Current().SetPreferences(std::move(store));
     } else {
-        platform::LogError(fmt::format("Cannot open the preference database {}; preferences are kept in memory "
-                                       "for this run only",
-                                       database.string()));
+        platform::LogError(
+            fmt::format("Cannot open the preference database {}; preferences are kept in memory "
+                        "for this run only",
+                        database.string()));
     }
 }
 
@@ -114,8 +115,8 @@ bool App::StartBackend() {
 }
 
 void App::ShowFirstScreen() {
-    platform::Element* screen =
-        platform::TemplateLoader::GetInstance().Instantiate(TitleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
+    platform::Element* screen = platform::TemplateLoader::GetInstance().Instantiate(
+        TitleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
     if (screen) screen->AddComponent<TitleScreen>();
 }
 
@@ -134,9 +135,9 @@ int App::RunFrames() {
 
 bool App::SaveScreenshot() {
     const std::filesystem::path& file = *options.screenshot;
-    const bool saved = window ? window->SaveScreen(file)
-                              : platform::SaveDrawListPicture(headless->LastDrawList(),
-                                                              platform::CurrentScene().Screen(), file);
+    const bool saved =
+        window ? window->SaveScreen(file)
+               : platform::SaveDrawListPicture(headless->LastDrawList(), platform::CurrentScene().Screen(), file);
     if (saved) platform::LogInfo("Screen saved to " + file.string());
     return saved;
 }

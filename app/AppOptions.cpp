@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-
 #include <charconv>
 
 #include "platform/engine/AppVersion.h"
@@ -32,7 +31,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     long long frames = 0;
     std::uint64_t seed = 0;
     cli.add_flag("--headless", options.headless, "Run without a window (tests, simulated games)");
-    auto* framesOption = cli.add_option("--frames", frames, "Frames to run, then exit")->check(CLI::Range(1LL, 1'000'000'000LL));
+    auto* framesOption =
+        cli.add_option("--frames", frames, "Frames to run, then exit")->check(CLI::Range(1LL, 1'000'000'000LL));
     cli.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--screenshot", screenshot, "After the frames, save a picture of the screen (PNG or JPEG)");
     auto* dataOption = cli.add_option("--data-dir", dataDir, "Folder for the game's files and preferences");

@@ -6,6 +6,8 @@
 
 namespace platform {
 
-std::string AppVersionName() { return BELOTE_VERSION; }
+std::string AppVersionName() {
+    return BELOTE_VERSION;
+}
 
 }  // namespace platform

@@ -4,11 +4,17 @@
 
 namespace platform {
 
-DestroyedObjects::~DestroyedObjects() { Flush(); }
+DestroyedObjects::~DestroyedObjects() {
+    Flush();
+}
 
-void DestroyedObjects::Keep(std::unique_ptr<Element> element) { elements.push_back(std::move(element)); }
+void DestroyedObjects::Keep(std::unique_ptr<Element> element) {
+    elements.push_back(std::move(element));
+}
 
-void DestroyedObjects::Keep(std::unique_ptr<Component> component) { components.push_back(std::move(component)); }
+void DestroyedObjects::Keep(std::unique_ptr<Component> component) {
+    components.push_back(std::move(component));
+}
 
 void DestroyedObjects::Flush() {
     // Freeing may run destructors that destroy more; swap out until nothing is left.

@@ -11,9 +11,9 @@ struct DeviceFacts {
     std::string systemLanguage = "en";  // lower-case language code of the first preferred locale
     std::string appVersionName;         // the project version, "0.1.0"
     std::string appIdentifier = "com.belote.coinche";
-    std::string operatingSystem;        // "Linux", "Android"
+    std::string operatingSystem;  // "Linux", "Android"
     std::string deviceModel;
-    int screenWidth = 1920;   // pixels
+    int screenWidth = 1920;  // pixels
     int screenHeight = 1080;
     float screenDpi = 160;
 };

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-std::unique_ptr<Element> Element::CreateRoot(std::string name) { return std::make_unique<Element>(std::move(name)); }
+std::unique_ptr<Element> Element::CreateRoot(std::string name) {
+    return std::make_unique<Element>(std::move(name));
+}
 
 Element::Element(std::string name_) : name(std::move(name_)) {}
 
@@ -126,7 +128,9 @@ void Element::SetAsLastSibling() {
     if (parent) SetSiblingIndex(static_cast<int>(parent->children.size()) - 1);
 }
 
-void Element::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Element::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Element* Element::FindChild(std::string_view childName) const {
     for (const auto& child : children)
@@ -224,9 +228,13 @@ void Element::Stretch() {
     anchoredPosition = {0, 0};
 }
 
-LayoutRect Element::ParentRect() const { return parent ? parent->Rect() : LayoutRect{}; }
+LayoutRect Element::ParentRect() const {
+    return parent ? parent->Rect() : LayoutRect{};
+}
 
-Vec2 Element::AnchorReference() const { return AnchorReferenceWithin(ParentRect()); }
+Vec2 Element::AnchorReference() const {
+    return AnchorReferenceWithin(ParentRect());
+}
 
 Vec2 Element::AnchorReferenceWithin(const LayoutRect& p) const {
     const Vec2 anchorLow = p.Min() + p.Size().Scaled(anchorMin);
@@ -234,18 +242,26 @@ Vec2 Element::AnchorReferenceWithin(const LayoutRect& p) const {
     return anchorLow + anchorSpan.Scaled(pivot);
 }
 
-Vec3 Element::LocalPosition() const { return Vec3(AnchorReference() + anchoredPosition, localZ); }
+Vec3 Element::LocalPosition() const {
+    return Vec3(AnchorReference() + anchoredPosition, localZ);
+}
 
 void Element::SetLocalPosition(Vec3 position) {
     anchoredPosition = position.XY() - AnchorReference();
     localZ = position.z;
 }
 
-Vec2 Element::Size() const { return ParentRect().Size().Scaled(anchorMax - anchorMin) + sizeDelta; }
+Vec2 Element::Size() const {
+    return ParentRect().Size().Scaled(anchorMax - anchorMin) + sizeDelta;
+}
 
-void Element::SetSize(Vec2 size) { sizeDelta = size - ParentRect().Size().Scaled(anchorMax - anchorMin); }
+void Element::SetSize(Vec2 size) {
+    sizeDelta = size - ParentRect().Size().Scaled(anchorMax - anchorMin);
+}
 
-LayoutRect Element::Rect() const { return RectWithin(ParentRect()); }
+LayoutRect Element::Rect() const {
+    return RectWithin(ParentRect());
+}
 
 LayoutRect Element::RectWithin(const LayoutRect& parentRect) const {
     const Vec2 size = parentRect.Size().Scaled(anchorMax - anchorMin) + sizeDelta;
@@ -267,20 +283,24 @@ Transform2D Element::WorldTransform() const {
     return world;
 }
 
-Vec2 Element::WorldPosition() const { return WorldTransform().Apply({0, 0}); }
+Vec2 Element::WorldPosition() const {
+    return WorldTransform().Apply({0, 0});
+}
 
 void Element::SetWorldPosition(Vec2 canvasPoint) {
     const Vec2 local = parent ? parent->WorldToLocal(canvasPoint) : canvasPoint;
     SetLocalPosition(Vec3(local, localZ));
 }
 
-Vec2 Element::WorldToLocal(Vec2 canvasPoint) const { return WorldTransform().Inverse().Apply(canvasPoint); }
+Vec2 Element::WorldToLocal(Vec2 canvasPoint) const {
+    return WorldTransform().Inverse().Apply(canvasPoint);
+}
 
 std::array<Vec2, 4> Element::WorldCorners() const {
     const Transform2D world = WorldTransform();
     const LayoutRect r = Rect();
-    return {world.Apply({r.x, r.y}), world.Apply({r.x, r.y + r.height}),
-            world.Apply({r.x + r.width, r.y + r.height}), world.Apply({r.x + r.width, r.y})};
+    return {world.Apply({r.x, r.y}), world.Apply({r.x, r.y + r.height}), world.Apply({r.x + r.width, r.y + r.height}),
+            world.Apply({r.x + r.width, r.y})};
 }
 
 bool Element::ContainsWorldPoint(Vec2 canvasPoint) const {

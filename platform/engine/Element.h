@@ -138,7 +138,10 @@ public:
     Vec3 LocalScale() const { return scale; }
     void SetAnchorMin(Vec2 v) { anchorMin = v; }
     void SetAnchorMax(Vec2 v) { anchorMax = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
     void SetPivot(Vec2 v) { pivot = v; }
     void SetAnchoredPosition(Vec2 v) { anchoredPosition = v; }
     void SetSizeDelta(Vec2 v) { sizeDelta = v; }

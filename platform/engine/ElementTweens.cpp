@@ -13,14 +13,16 @@ Tween Keyed(Tween tween, const Element& element, LifeWatch link) {
     return tween;
 }
 
-Tween OnElement(Tween tween, const Element& element) { return Keyed(tween, element, element.Watch()); }
+Tween OnElement(Tween tween, const Element& element) {
+    return Keyed(tween, element, element.Watch());
+}
 
 }  // namespace
 
 Tween MoveTo(Element& e, Vec2 canvasPoint, double duration) {
-    return OnElement(Tweens().To([&e] { return e.WorldPosition(); }, [&e](Vec2 p) { e.SetWorldPosition(p); },
-                                 canvasPoint, duration),
-                     e);
+    return OnElement(
+        Tweens().To([&e] { return e.WorldPosition(); }, [&e](Vec2 p) { e.SetWorldPosition(p); }, canvasPoint, duration),
+        e);
 }
 
 Tween LocalMoveTo(Element& e, Vec3 localPosition, double duration) {
@@ -30,14 +32,14 @@ Tween LocalMoveTo(Element& e, Vec3 localPosition, double duration) {
 }
 
 Tween AnchoredMoveTo(Element& e, Vec2 anchoredPosition, double duration) {
-    return OnElement(Tweens().To([&e] { return e.AnchoredPosition(); },
-                                 [&e](Vec2 p) { e.SetAnchoredPosition(p); }, anchoredPosition, duration),
+    return OnElement(Tweens().To([&e] { return e.AnchoredPosition(); }, [&e](Vec2 p) { e.SetAnchoredPosition(p); },
+                                 anchoredPosition, duration),
                      e);
 }
 
 Tween RotateTo(Element& e, float degrees, double duration) {
-    return OnElement(
-        Tweens().To([&e] { return e.Rotation(); }, [&e](float r) { e.SetRotation(r); }, degrees, duration), e);
+    return OnElement(Tweens().To([&e] { return e.Rotation(); }, [&e](float r) { e.SetRotation(r); }, degrees, duration),
+                     e);
 }
 
 Tween ScaleTo(Element& e, Vec3 scale, double duration) {
@@ -88,8 +90,8 @@ Tween PunchScale(Element& e, Vec3 punch, double duration, int vibrations, float 
 }
 
 Tween PunchLocalPosition(Element& e, Vec3 punch, double duration, int vibrations, float elasticity) {
-    return OnElement(Tweens().Punch([&e] { return e.LocalPosition(); }, [&e](Vec3 p) { e.SetLocalPosition(p); },
-                                    punch, duration, vibrations, elasticity),
+    return OnElement(Tweens().Punch([&e] { return e.LocalPosition(); }, [&e](Vec3 p) { e.SetLocalPosition(p); }, punch,
+                                    duration, vibrations, elasticity),
                      e);
 }
 

@@ -48,10 +48,18 @@ private:
 };
 
 // Shorthands used by the game's screens.
-inline Scene& CurrentScene() { return Engine::GetInstance().GetScene(); }
-inline InputSystem& Input() { return Engine::GetInstance().GetInput(); }
-inline AudioOutput& Audio() { return Engine::GetInstance().Audio(); }
-inline DeviceServices& Device() { return Engine::GetInstance().Device(); }
+inline Scene& CurrentScene() {
+    return Engine::GetInstance().GetScene();
+}
+inline InputSystem& Input() {
+    return Engine::GetInstance().GetInput();
+}
+inline AudioOutput& Audio() {
+    return Engine::GetInstance().Audio();
+}
+inline DeviceServices& Device() {
+    return Engine::GetInstance().Device();
+}
 inline void KeepFramesComing() {
     if (Engine::HasInstance()) Engine::GetInstance().KeepAwake();
 }

@@ -17,7 +17,9 @@ public:
         entries.push_back({id, std::move(callback)});
         return id;
     }
-    void RemoveListener(int id) { std::erase_if(entries, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { entries.clear(); }
     bool Empty() const { return entries.empty(); }
     std::size_t Count() const { return entries.size(); }

@@ -1,8 +1,8 @@
 #include "platform/engine/PictureSizes.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
+
+#include <fstream>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
@@ -10,9 +10,15 @@
 namespace platform {
 namespace {
 
-unsigned Byte(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-unsigned BigEndian16(std::string_view b, std::size_t i) { return Byte(b, i) << 8 | Byte(b, i + 1); }
-unsigned BigEndian32(std::string_view b, std::size_t i) { return BigEndian16(b, i) << 16 | BigEndian16(b, i + 2); }
+unsigned Byte(std::string_view b, std::size_t i) {
+    return static_cast<unsigned char>(b[i]);
+}
+unsigned BigEndian16(std::string_view b, std::size_t i) {
+    return Byte(b, i) << 8 | Byte(b, i + 1);
+}
+unsigned BigEndian32(std::string_view b, std::size_t i) {
+    return BigEndian16(b, i) << 16 | BigEndian16(b, i + 2);
+}
 
 // Enough of a file for the headers: PNG's is at the start; a JPEG frame header follows its metadata.
 constexpr std::size_t HeaderBytes = 256 * 1024;
@@ -42,7 +48,8 @@ std::optional<Vec2> PictureSizes::FromHeader(std::string_view b) {
             }
             const unsigned length = BigEndian16(b, i + 2);
             if (length < 2) return std::nullopt;
-            const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            const bool startOfFrame =
+                marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
             if (startOfFrame) {
                 if (i + 9 > b.size()) return std::nullopt;
                 const unsigned h = BigEndian16(b, i + 5), w = BigEndian16(b, i + 7);

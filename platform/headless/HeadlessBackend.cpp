@@ -23,22 +23,40 @@ HeadlessBackend::~HeadlessBackend() {
     if (Engine::HasInstance()) Engine::GetInstance().SetRenderer(nullptr);
 }
 
-void HeadlessBackend::Step(double realSeconds) { MainLoop().Step(realSeconds); }
+void HeadlessBackend::Step(double realSeconds) {
+    MainLoop().Step(realSeconds);
+}
 
 void HeadlessBackend::StepFrames(int frames, double realSeconds) {
     for (int i = 0; i < frames; ++i) Step(realSeconds);
 }
 
-void HeadlessBackend::SetWindowSize(int width, int height) { CurrentScene().Screen().SetWindowSize(width, height); }
+void HeadlessBackend::SetWindowSize(int width, int height) {
+    CurrentScene().Screen().SetWindowSize(width, height);
+}
 
-void HeadlessBackend::PointerDown(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Down, id, p}); }
-void HeadlessBackend::PointerMove(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Move, id, p}); }
-void HeadlessBackend::PointerUp(Vec2 p, int id) { Input().Queue({PointerInput::Phase::Up, id, p}); }
-void HeadlessBackend::MouseHover(Vec2 p) { Input().Queue({PointerInput::Phase::Hover, -1, p}); }
-void HeadlessBackend::BackKey() { Input().QueueBackKey(); }
-void HeadlessBackend::TypeText(std::string utf8) { Input().QueueText(std::move(utf8)); }
+void HeadlessBackend::PointerDown(Vec2 p, int id) {
+    Input().Queue({PointerInput::Phase::Down, id, p});
+}
+void HeadlessBackend::PointerMove(Vec2 p, int id) {
+    Input().Queue({PointerInput::Phase::Move, id, p});
+}
+void HeadlessBackend::PointerUp(Vec2 p, int id) {
+    Input().Queue({PointerInput::Phase::Up, id, p});
+}
+void HeadlessBackend::MouseHover(Vec2 p) {
+    Input().Queue({PointerInput::Phase::Hover, -1, p});
+}
+void HeadlessBackend::BackKey() {
+    Input().QueueBackKey();
+}
+void HeadlessBackend::TypeText(std::string utf8) {
+    Input().QueueText(std::move(utf8));
+}
 
-Vec2 HeadlessBackend::CanvasToWindow(Vec2 canvasPoint) const { return CurrentScene().Screen().CanvasToWindow(canvasPoint); }
+Vec2 HeadlessBackend::CanvasToWindow(Vec2 canvasPoint) const {
+    return CurrentScene().Screen().CanvasToWindow(canvasPoint);
+}
 
 void HeadlessBackend::TapCanvas(Vec2 canvasPoint) {
     const Vec2 p = CanvasToWindow(canvasPoint);

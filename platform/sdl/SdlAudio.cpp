@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <fmt/format.h>
 
 #include "platform/core/AppContext.h"

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
@@ -107,15 +106,20 @@ void SdlBackend::RefreshWindowSize() {
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: Input().QueueCancelAll(); break;
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Input().QueueCancelAll();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 RefreshWindowSize();
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 Input().QueueCancelAll();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -158,6 +162,8 @@ long long SdlBackend::Run(long long maxFrames) {
     return frames;
 }
 
-bool SdlBackend::SaveScreen(const std::filesystem::path& file) { return renderer->SaveScreen(file); }
+bool SdlBackend::SaveScreen(const std::filesystem::path& file) {
+    return renderer->SaveScreen(file);
+}
 
 }  // namespace platform

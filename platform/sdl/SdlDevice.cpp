@@ -1,12 +1,11 @@
 #include "platform/sdl/SdlDevice.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
 #include <cctype>
-
-#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 #include "platform/engine/AppVersion.h"

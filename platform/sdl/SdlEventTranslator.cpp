@@ -25,7 +25,8 @@ bool SdlEventTranslator::Translate(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-            input.Queue({mouseDown ? PointerInput::Phase::Move : PointerInput::Phase::Hover, -1,
+            input.Queue({mouseDown ? PointerInput::Phase::Move : PointerInput::Phase::Hover,
+                         -1,
                          {e.motion.x * ratioX, e.motion.y * ratioY}});
             return true;
         case SDL_MOUSEWHEEL: {
@@ -40,7 +41,7 @@ bool SdlEventTranslator::Translate(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const Vec2 p{e.tfinger.x * drawableW, e.tfinger.y * drawableH};
-            const PointerInput::Phase phase = e.type == SDL_FINGERDOWN   ? PointerInput::Phase::Down
+            const PointerInput::Phase phase = e.type == SDL_FINGERDOWN ? PointerInput::Phase::Down
                                               : e.type == SDL_FINGERUP ? PointerInput::Phase::Up
                                                                        : PointerInput::Phase::Move;
             if (phase != PointerInput::Phase::Down && !fingers.count(e.tfinger.fingerId)) return true;

@@ -2,9 +2,9 @@
 // Turns SDL's mouse, touch, wheel, key and text events into the engine's input reports. The mouse is
 // pointer -1 (its touch-emulated copies are dropped, the real touches arrive on their own); fingers get
 // small ids of their own; Escape and the Android back button are the back key.
-#include <map>
-
 #include <SDL.h>
+
+#include <map>
 
 #include "platform/engine/input/InputSystem.h"
 
@@ -15,9 +15,15 @@ public:
     explicit SdlEventTranslator(InputSystem& input) : input(input) {}
 
     // Window coordinates to drawable pixels (differ on high-density screens).
-    void SetPixelRatio(float x, float y) { ratioX = x; ratioY = y; }
+    void SetPixelRatio(float x, float y) {
+        ratioX = x;
+        ratioY = y;
+    }
     // Drawable size in pixels, for touch positions (reported as fractions of the window).
-    void SetDrawableSize(int w, int h) { drawableW = w; drawableH = h; }
+    void SetDrawableSize(int w, int h) {
+        drawableW = w;
+        drawableH = h;
+    }
 
     // Answers whether the event was input (others are left to the window loop).
     bool Translate(const SDL_Event& event);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"

@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 
@@ -203,7 +202,8 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
         }
     }
     if (!body->texture) return;
-    const int outline = c.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * unitsToPixels))) : 0;
+    const int outline =
+        c.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * unitsToPixels))) : 0;
 
     // Place the text block in the rectangle (local units, y up).
     const float w = body->width / unitsToPixels, h = body->height / unitsToPixels;
@@ -245,7 +245,8 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
             BuildImageMesh(around, uv, {}, mesh);
             Color ringColor = c.outlineColor;
             ringColor.a *= c.color.a;
-            DrawMesh(mesh, ring.texture, ringColor, screen, std::fabs(c.world.b) < 1e-4f && std::fabs(c.world.c) < 1e-4f);
+            DrawMesh(mesh, ring.texture, ringColor, screen,
+                     std::fabs(c.world.b) < 1e-4f && std::fabs(c.world.c) < 1e-4f);
         }
     }
     const bool upright = std::fabs(c.world.b) < 1e-4f && std::fabs(c.world.c) < 1e-4f;
@@ -273,7 +274,8 @@ bool SdlRenderer::SaveScreen(const std::filesystem::path& file, bool forceJpeg) 
         std::string ext = file.extension().string();
         std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
         const bool jpeg = forceJpeg || ext == ".jpg" || ext == ".jpeg";
-        const int result = jpeg ? IMG_SaveJPG(surface, file.string().c_str(), 90) : IMG_SavePNG(surface, file.string().c_str());
+        const int result =
+            jpeg ? IMG_SaveJPG(surface, file.string().c_str(), 90) : IMG_SavePNG(surface, file.string().c_str());
         saved = result == 0;
         if (!saved) LogError(fmt::format("Cannot save the screen to {}: {}", file.string(), IMG_GetError()));
     }

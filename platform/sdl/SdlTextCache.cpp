@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-
-#include <fmt/format.h>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
@@ -81,7 +80,8 @@ const SdlTextCache::Rendered& SdlTextCache::Get(const TextRequest& request) {
     rendered.lastUsed = frame;
     if (ttfReady && !request.text.empty()) {
         const bool arabic = HasArabic(request.text);
-        const Face face = arabic ? (request.bold ? Face::ArabicBold : Face::Arabic) : (request.bold ? Face::Bold : Face::Regular);
+        const Face face =
+            arabic ? (request.bold ? Face::ArabicBold : Face::Arabic) : (request.bold ? Face::Bold : Face::Regular);
         const int size = std::clamp(request.pixelSize, 1, MaxPixelSize);
         if (TTF_Font* font = Font(face, size, request.outlinePixels)) {
             TTF_SetFontWrappedAlign(font, request.align == 0   ? TTF_WRAPPED_ALIGN_LEFT

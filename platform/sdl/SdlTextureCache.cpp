@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <fmt/format.h>
 
 #include "platform/core/AppContext.h"
@@ -10,7 +9,9 @@
 
 namespace platform {
 
-SdlTextureCache::~SdlTextureCache() { Clear(); }
+SdlTextureCache::~SdlTextureCache() {
+    Clear();
+}
 
 void SdlTextureCache::Clear() {
     for (auto& [path, entry] : entries)
@@ -29,8 +30,10 @@ const SdlTextureCache::Entry& SdlTextureCache::Get(std::string_view resourcePath
         entry.width = surface->w;
         entry.height = surface->h;
         SDL_FreeSurface(surface);
-        if (!entry.texture) LogError(fmt::format("Picture \"{}\" cannot become a texture: {}", resourcePath, SDL_GetError()));
-        else SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        if (!entry.texture)
+            LogError(fmt::format("Picture \"{}\" cannot become a texture: {}", resourcePath, SDL_GetError()));
+        else
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     } else {
         LogError(fmt::format("Picture \"{}\" cannot be read: {}", resourcePath, IMG_GetError()));
     }

@@ -25,7 +25,8 @@ protected:
     }
     std::string Order() const {
         std::string names;
-        for (const DrawCommand& c : backend->LastDrawList().commands) names += (names.empty() ? "" : ",") + c.elementName;
+        for (const DrawCommand& c : backend->LastDrawList().commands)
+            names += (names.empty() ? "" : ",") + c.elementName;
         return names;
     }
     std::unique_ptr<HeadlessBackend> backend;

@@ -26,7 +26,7 @@ TEST_F(ElementTree, ActiveInHierarchyFollowsEveryAncestor) {
         bool rootActive, panelActive, leafActive, expectedLeaf;
     };
     const Case cases[] = {
-        {true, true, true, true},  {false, true, true, false}, {true, false, true, false},
+        {true, true, true, true},   {false, true, true, false},  {true, false, true, false},
         {true, true, false, false}, {false, false, true, false},
     };
     for (const Case& c : cases) {
@@ -93,8 +93,8 @@ TEST_F(ElementTree, DestroyEndsLifetimesRunsHooksAndFreesAtFlush) {
     EXPECT_TRUE(Expired(panelWatch));
     EXPECT_TRUE(Expired(childWatch));
     EXPECT_EQ(root->ChildCount(), 0u);
-    EXPECT_EQ(journal, (std::vector<std::string>{"panel.OnDisable", "panel.OnDestroy", "child.OnDisable",
-                                                 "child.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"panel.OnDisable", "panel.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
     // Still readable until the end of the frame, for handlers that are walking it.
     EXPECT_TRUE(panel->IsDestroyed());
     EXPECT_FALSE(DestroyedObjects::GetInstance().Empty());

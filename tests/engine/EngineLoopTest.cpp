@@ -31,7 +31,8 @@ protected:
 TEST_F(EngineLoop, IdleSceneLetsTheWindowSleepButNewComponentsGetTheirStart) {
     backend->Step();
     EXPECT_FALSE(MainLoop().IsBusy());
-    CurrentScene().GameCanvasRoot().CreateChild("Fresh")->AddComponent<engine_test::RecordingComponent>("fresh", journal);
+    CurrentScene().GameCanvasRoot().CreateChild("Fresh")->AddComponent<engine_test::RecordingComponent>("fresh",
+                                                                                                        journal);
     EXPECT_TRUE(MainLoop().IsBusy());
     backend->Step();
     EXPECT_EQ(journal.back(), "fresh.Start");

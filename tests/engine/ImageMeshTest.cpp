@@ -26,11 +26,11 @@ TEST(ImageMeshing, FillsCoverTheirFractionOfTheRectangle) {
         bool clockwise;
     };
     const Case cases[] = {
-        {FillMethod::None, 0.3f, 0, true},        {FillMethod::Horizontal, 0.3f, 0, true},
-        {FillMethod::Horizontal, 0.7f, 1, true},  {FillMethod::Vertical, 0.5f, 1, true},
-        {FillMethod::Radial360, 0.25f, 2, true},  {FillMethod::Radial360, 0.1f, 0, false},
-        {FillMethod::Radial360, 0.6f, 3, true},   {FillMethod::Radial360, 0.999f, 1, false},
-        {FillMethod::Radial360, 0, 0, true},      {FillMethod::Horizontal, 1.5f, 0, true},
+        {FillMethod::None, 0.3f, 0, true},       {FillMethod::Horizontal, 0.3f, 0, true},
+        {FillMethod::Horizontal, 0.7f, 1, true}, {FillMethod::Vertical, 0.5f, 1, true},
+        {FillMethod::Radial360, 0.25f, 2, true}, {FillMethod::Radial360, 0.1f, 0, false},
+        {FillMethod::Radial360, 0.6f, 3, true},  {FillMethod::Radial360, 0.999f, 1, false},
+        {FillMethod::Radial360, 0, 0, true},     {FillMethod::Horizontal, 1.5f, 0, true},
     };
     for (const Case& c : cases) {
         ImageMesh mesh;
@@ -43,7 +43,8 @@ TEST(ImageMeshing, FillsCoverTheirFractionOfTheRectangle) {
             EXPECT_LT(mesh.Area(), 20000) << static_cast<int>(c.method) << " " << c.amount;
             continue;
         }
-        EXPECT_NEAR(mesh.Area(), expected, 1e-1) << static_cast<int>(c.method) << " " << c.amount << " origin " << c.origin;
+        EXPECT_NEAR(mesh.Area(), expected, 1e-1)
+            << static_cast<int>(c.method) << " " << c.amount << " origin " << c.origin;
     }
 }
 

@@ -57,9 +57,9 @@ TEST_F(InputRouting, HitsTheFrontmostTouchableElement) {
         Element* expected;
     };
     const Case cases[] = {
-        {{420, 500}, back},     {{560, 500}, front},  // overlap: the later sibling is in front
-        {{820, 500}, dialog},   // the UI layer covers the game layer
-        {{1500, 680}, tilted},  {{1650, 500}, nullptr}, {{50, 50}, nullptr},
+        {{420, 500}, back},    {{560, 500}, front},  // overlap: the later sibling is in front
+        {{820, 500}, dialog},                        // the UI layer covers the game layer
+        {{1500, 680}, tilted}, {{1650, 500}, nullptr}, {{50, 50}, nullptr},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Raycaster::Raycast(CurrentScene(), c.point), c.expected) << c.point.x << "," << c.point.y;
@@ -123,7 +123,8 @@ TEST_F(InputRouting, TapsAndDragsAreToldApartByTheThreshold) {
         bool tap, drag;
     };
     const float threshold = Input().DragThreshold();
-    const Case cases[] = {{0, true, false}, {threshold - 1, true, false}, {threshold + 1, false, true}, {300, false, true}};
+    const Case cases[] = {
+        {0, true, false}, {threshold - 1, true, false}, {threshold + 1, false, true}, {300, false, true}};
     for (const Case& c : cases) {
         Element* card = Square(Game(), "Card", {960, 540}, 800);
         auto* listener = card->AddComponent<PointerListener>();
@@ -303,7 +304,7 @@ TEST_F(InputRouting, ScrollAreaDragsItsContentWithinItsExtent) {
     Element* content = view->CreateChild("Content");
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 1000});  // 600 more than the viewport
+    content->SetSizeDelta({0, 1000});                                // 600 more than the viewport
     Element* lowLine = Square(*content, "LowLine", {200, 300}, 50);  // from the content's lower left
     Element* highLine = Square(*content, "HighLine", {200, 700}, 50);
 

@@ -65,15 +65,14 @@ TEST_F(Layout, PointInsideHonoursRotationAndScale) {
         bool inside;
     };
     const Case cases[] = {
-        {0, 1, {960, 630}, true},    // near the top edge
-        {0, 1, {1030, 540}, false},  // beyond the right edge
-        {90, 1, {960, 630}, false},  // lying down: the top is now outside
-        {90, 1, {1030, 540}, true},  // and the side is inside
-        {45, 1, {920, 580}, true},   // along the rotated long axis (up and left)
-        {45, 1, {1000, 580}, false}, // across it
-        {0, 2, {1040, 540}, true},   // twice as wide
-        {0, 0.5f, {960, 600}, false},
-        {0, 0, {960, 540}, false},   // collapsed: hits nothing
+        {0, 1, {960, 630}, true},                                 // near the top edge
+        {0, 1, {1030, 540}, false},                               // beyond the right edge
+        {90, 1, {960, 630}, false},                               // lying down: the top is now outside
+        {90, 1, {1030, 540}, true},                               // and the side is inside
+        {45, 1, {920, 580}, true},                                // along the rotated long axis (up and left)
+        {45, 1, {1000, 580}, false},                              // across it
+        {0, 2, {1040, 540}, true},                                // twice as wide
+        {0, 0.5f, {960, 600}, false}, {0, 0, {960, 540}, false},  // collapsed: hits nothing
     };
     for (const Case& c : cases) {
         card->SetRotation(c.rotation);
@@ -108,9 +107,12 @@ TEST_F(Layout, LetterboxMapsWindowsOfEverySize) {
         float scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {1920, 1080, 1, 0, 0},      {1280, 720, 2.0f / 3, 0, 0}, {960, 1080, 0.5f, 0, 270},  // narrow: bars above and below
+        {1920, 1080, 1, 0, 0},
+        {1280, 720, 2.0f / 3, 0, 0},
+        {960, 1080, 0.5f, 0, 270},  // narrow: bars above and below
         {2400, 1080, 1, 240, 0},    // phone in landscape: bars at the sides
-        {800, 800, 800.0f / 1920, 0, 400 - 1080 * 800.0f / 3840}, {0, 0, 1.0f / 1920, 0, 0.5f - 1080.0f / 3840},
+        {800, 800, 800.0f / 1920, 0, 400 - 1080 * 800.0f / 3840},
+        {0, 0, 1.0f / 1920, 0, 0.5f - 1080.0f / 3840},
     };
     for (const Case& c : cases) {
         CanvasScaler s;

@@ -27,7 +27,14 @@ std::string Jpeg(unsigned w, unsigned h) {
     // SOI, an APP0 segment of 16 bytes, then a baseline frame header.
     std::string b = {'\xFF', '\xD8', '\xFF', '\xE0', 0, 16};
     b += std::string(14, 'J');
-    b += {'\xFF', '\xC0', 0, 17, 8, static_cast<char>(h >> 8), static_cast<char>(h & 0xFF), static_cast<char>(w >> 8),
+    b += {'\xFF',
+          '\xC0',
+          0,
+          17,
+          8,
+          static_cast<char>(h >> 8),
+          static_cast<char>(h & 0xFF),
+          static_cast<char>(w >> 8),
           static_cast<char>(w & 0xFF)};
     return b + std::string(12, '\0');
 }
@@ -53,9 +60,7 @@ TEST_F(PictureSizing, HeadersGiveTheSizeAndAnythingElseGivesNothing) {
 TEST_F(PictureSizing, ImagesTakeTheirNaturalSize) {
     const auto root = Resources().Root();
     std::filesystem::create_directories(DataFolder() / "res" / "Art");
-    {
-        std::ofstream(DataFolder() / "res" / "Art" / "FINISHED.png", std::ios::binary) << Png(512, 128);
-    }
+    { std::ofstream(DataFolder() / "res" / "Art" / "FINISHED.png", std::ios::binary) << Png(512, 128); }
     AppContext::Current().SetResourceRoot(DataFolder() / "res");
     auto banner = Element::CreateRoot("Banner");
     auto* image = banner->AddComponent<Image>();

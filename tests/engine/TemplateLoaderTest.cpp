@@ -108,8 +108,10 @@ TEST_F(TemplateLoading, BrokenJsonNamesTheAssetAndPositionAndMakesNothing) {
     for (const Case& c : cases) {
         log.Clear();
         EXPECT_EQ(TemplateLoader::InstantiateText(c.text, "UI/Broken", *parent), nullptr) << c.text;
-        EXPECT_EQ(log.CountContaining(LogLevel::Error, std::string("Template \"UI/Broken\": broken JSON at ") + c.where), 1)
-            << c.text << "\n" << (log.Records().empty() ? "" : log.Records().back().message);
+        EXPECT_EQ(
+            log.CountContaining(LogLevel::Error, std::string("Template \"UI/Broken\": broken JSON at ") + c.where), 1)
+            << c.text << "\n"
+            << (log.Records().empty() ? "" : log.Records().back().message);
     }
     EXPECT_EQ(parent->ChildCount(), 0u);
 }
@@ -124,12 +126,14 @@ TEST_F(TemplateLoading, BadPartsAreLoggedWithTheirPathAndSkipped) {
          R"(Template "UI/Odd", element "R/Icon": unknown component kind "Sparkles", skipped)"},
         {R"({"name": "R", "components": [ {"type": "Text", "fontSize": "big"} ]})",
          R"(Template "UI/Odd", element "R", Text: "fontSize" should be a number, skipped)"},
-        {R"({"name": "R", "sizeDelta": [1, "x"]})", R"(Template "UI/Odd", element "R": "sizeDelta" should be two numbers [x, y], skipped)"},
+        {R"({"name": "R", "sizeDelta": [1, "x"]})",
+         R"(Template "UI/Odd", element "R": "sizeDelta" should be two numbers [x, y], skipped)"},
         {R"({"name": "R", "components": [ {"type": "Image", "color": "#12345"} ]})",
          R"(Template "UI/Odd", element "R", Image: "color" should be a colour "#RRGGBB", "#RRGGBBAA" or [r, g, b, a], skipped)"},
         {R"({"name": "R", "components": [ {"type": "Text", "alignment": "Diagonal"} ]})",
          R"(Template "UI/Odd", element "R", Text: "alignment" has no value named "Diagonal", skipped)"},
-        {R"({"name": "R", "children": [ 42 ]})", R"(Template "UI/Odd", element "R": child 1 is not an element object, skipped)"},
+        {R"({"name": "R", "children": [ 42 ]})",
+         R"(Template "UI/Odd", element "R": child 1 is not an element object, skipped)"},
         {R"({"name": "R", "components": [ {"type": "Button", "targetGraphic": "Nope"} ]})",
          R"(Template "UI/Odd", element "R", Button: "targetGraphic" names "Nope", which is not there, skipped)"},
     };
@@ -169,7 +173,8 @@ TEST_F(TemplateLoading, EveryShippedTemplateMakesElementsCleanly) {
         log.Clear();
         Element* made = TemplateLoader::GetInstance().Instantiate("UI/" + t.name, *parent);
         EXPECT_NE(made, nullptr) << t.name;
-        EXPECT_EQ(log.CountAt(LogLevel::Error), 0) << t.name << ": " << (log.Records().empty() ? "" : log.Records()[0].message);
+        EXPECT_EQ(log.CountAt(LogLevel::Error), 0)
+            << t.name << ": " << (log.Records().empty() ? "" : log.Records()[0].message);
     }
 }
 

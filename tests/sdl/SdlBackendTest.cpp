@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <tuple>
@@ -129,7 +128,8 @@ TEST_F(SdlBackendTest, PicturesDrawRotatedFlippedAndScaledByAnyRatio) {
     for (auto [name, w, h] : {std::tuple{"Small", 640, 360}, std::tuple{"Felt", 1920, 1080}}) {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 20, 120, 60, 255));
-        ASSERT_EQ(IMG_SavePNG(picture, (DataFolder() / "res" / "Art" / (std::string(name) + ".png")).string().c_str()), 0);
+        ASSERT_EQ(IMG_SavePNG(picture, (DataFolder() / "res" / "Art" / (std::string(name) + ".png")).string().c_str()),
+                  0);
         SDL_FreeSurface(picture);
     }
     AppContext::Current().SetResourceRoot(DataFolder() / "res");
@@ -140,11 +140,12 @@ TEST_F(SdlBackendTest, PicturesDrawRotatedFlippedAndScaledByAnyRatio) {
         Vec3 scale;
         float radialFill = 1;
     };
-    const Case cases[] = {{"Art/Felt", {1920, 1080}, 0, {1, 1, 1}},  {"Art/Small", {1280, 720}, 0, {1, 1, 1}},
-                          {"Art/Small", {640, 360}, 33, {1, 1, 1}},  {"Art/Small", {640, 360}, 0, {-1, 1, 1}},
-                          {"Art/Small", {300, 200}, 90, {1, -2, 1}}, {"Art/Felt", {10, 10}, 0, {0.01f, 0.01f, 1}},
-                          {"Art/Small", {1280, 720}, 0, {1, 1, 1}, 0.25f},  {"Art/Small", {1280, 720}, 0, {1, 1, 1}, 0.5f},
-                          {"Art/Felt", {1920, 1080}, 0, {1, 1, 1}, 0.8f},   {"Art/Small", {640, 360}, 45, {1, 1, 1}, 0.6f}};
+    const Case cases[] = {
+        {"Art/Felt", {1920, 1080}, 0, {1, 1, 1}},        {"Art/Small", {1280, 720}, 0, {1, 1, 1}},
+        {"Art/Small", {640, 360}, 33, {1, 1, 1}},        {"Art/Small", {640, 360}, 0, {-1, 1, 1}},
+        {"Art/Small", {300, 200}, 90, {1, -2, 1}},       {"Art/Felt", {10, 10}, 0, {0.01f, 0.01f, 1}},
+        {"Art/Small", {1280, 720}, 0, {1, 1, 1}, 0.25f}, {"Art/Small", {1280, 720}, 0, {1, 1, 1}, 0.5f},
+        {"Art/Felt", {1920, 1080}, 0, {1, 1, 1}, 0.8f},  {"Art/Small", {640, 360}, 45, {1, 1, 1}, 0.6f}};
     for (const Case& c : cases) {
         Element* e = CurrentScene().GameCanvasRoot().CreateChild("Picture");
         e->SetSizeDelta(c.size);
@@ -176,7 +177,8 @@ TEST(SdlTextCacheTest, ArabicLettersPickTheArabicFace) {
         const char* text;
         bool arabic;
     };
-    const Case cases[] = {{"Belote", false}, {"Coinché 501", false}, {"بلوت", true}, {"ﺑﻠﻮﺕ", true}, {"Ελληνικά", false}, {"", false}};
+    const Case cases[] = {{"Belote", false}, {"Coinché 501", false}, {"بلوت", true},
+                          {"ﺑﻠﻮﺕ", true},    {"Ελληνικά", false},    {"", false}};
     for (const Case& c : cases) EXPECT_EQ(SdlTextCache::HasArabic(c.text), c.arabic) << c.text;
 }
 

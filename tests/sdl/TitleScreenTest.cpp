@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/AppOptions.h"
 #include "app/TitleScreen.h"
+#include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/AppContext.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/Text.h"
@@ -29,7 +28,8 @@ protected:
         options.hidden = true;  // 1280 x 720, as the game opens
         backend = SdlBackend::Create(options);
         ASSERT_NE(backend, nullptr);
-        screen = TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().GameCanvasRoot());
+        screen =
+            TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().GameCanvasRoot());
         ASSERT_NE(screen, nullptr);
         title = screen->AddComponent<app::TitleScreen>();
         backend->StepFrame(1.0 / 60);
@@ -103,7 +103,8 @@ TEST_F(TitleScreenTest, WithoutTheArtBuildItKeepsItsShapeInFlatColours) {
     AppContext::Current().SetResourceRoot(DataFolder() / "bare");
     TemplateLoader::GetInstance().ClearCache();
     LogCapture log;
-    Element* bare = TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().UICanvasRoot());
+    Element* bare =
+        TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().UICanvasRoot());
     ASSERT_NE(bare, nullptr);
     bare->AddComponent<app::TitleScreen>();
     const Image* play = bare->FindDescendant("PlayBtn#")->GetComponent<Image>();

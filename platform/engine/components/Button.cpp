@@ -18,9 +18,13 @@ void Button::SetInteractable(bool value) {
     RefreshLook();
 }
 
-bool Button::IsInteractable() const { return interactable && FadeGroup::AllowsInteraction(GetElement()); }
+bool Button::IsInteractable() const {
+    return interactable && FadeGroup::AllowsInteraction(GetElement());
+}
 
-Graphic* Button::TargetGraphic() const { return targetGraphic && !Expired(targetWatch) ? targetGraphic : nullptr; }
+Graphic* Button::TargetGraphic() const {
+    return targetGraphic && !Expired(targetWatch) ? targetGraphic : nullptr;
+}
 
 void Button::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* old = TargetGraphic()) old->SetStateTint(Color::White());

@@ -73,7 +73,9 @@ void InputField::OnFocusLost() {
     onEndEdit.Invoke(text);
 }
 
-void InputField::OnDisable() { EndEdit(); }
+void InputField::OnDisable() {
+    EndEdit();
+}
 
 void InputField::Update(const GameClock& clock) {
     if (!focused) return;

@@ -14,24 +14,24 @@
 namespace platform {
 
 struct ParticleSettings {
-    Sprite sprite;             // none: small squares of the colour
-    double duration = 1;       // seconds of emission per play
+    Sprite sprite;        // none: small squares of the colour
+    double duration = 1;  // seconds of emission per play
     bool looping = false;
     bool playOnEnable = false;
-    bool realTime = false;     // unaffected by the game speed and the paused clock
-    float rate = 0;            // particles per second while emitting
-    int burst = 30;            // particles at the start of each play
+    bool realTime = false;  // unaffected by the game speed and the paused clock
+    float rate = 0;         // particles per second while emitting
+    int burst = 30;         // particles at the start of each play
     int maxParticles = 300;
     float lifetimeMin = 0.8f, lifetimeMax = 1.6f;
-    float speedMin = 300, speedMax = 700;   // layout units per second
-    float angle = 90, spread = 360;         // direction in degrees (90: up) and the spread around it
+    float speedMin = 300, speedMax = 700;  // layout units per second
+    float angle = 90, spread = 360;        // direction in degrees (90: up) and the spread around it
     Vec2 gravity{0, -900};
-    float sizeMin = 16, sizeMax = 32;       // start size in layout units
-    float endSize = 0.3f;                   // size at death, times the start size
-    float spinMin = -360, spinMax = 360;    // degrees per second
+    float sizeMin = 16, sizeMax = 32;     // start size in layout units
+    float endSize = 0.3f;                 // size at death, times the start size
+    float spinMin = -360, spinMax = 360;  // degrees per second
     Color startColor = Color::White();
     Color endColor = Color(1, 1, 1, 0);
-    Vec2 emitArea;                          // particles start anywhere in this box around the pivot
+    Vec2 emitArea;  // particles start anywhere in this box around the pivot
 };
 
 struct Particle {

@@ -23,14 +23,30 @@ public:
 
     Callback onEnter, onExit, onDown, onUp, onTap, onBeginDrag, onDrag, onEndDrag;
 
-    void OnPointerEnter(const PointerEvent& e) override { if (onEnter) onEnter(e); }
-    void OnPointerExit(const PointerEvent& e) override { if (onExit) onExit(e); }
-    void OnPointerDown(const PointerEvent& e) override { if (onDown) onDown(e); }
-    void OnPointerUp(const PointerEvent& e) override { if (onUp) onUp(e); }
-    void OnPointerClick(const PointerEvent& e) override { if (onTap) onTap(e); }
-    void OnBeginDrag(const PointerEvent& e) override { if (onBeginDrag) onBeginDrag(e); }
-    void OnDrag(const PointerEvent& e) override { if (onDrag) onDrag(e); }
-    void OnEndDrag(const PointerEvent& e) override { if (onEndDrag) onEndDrag(e); }
+    void OnPointerEnter(const PointerEvent& e) override {
+        if (onEnter) onEnter(e);
+    }
+    void OnPointerExit(const PointerEvent& e) override {
+        if (onExit) onExit(e);
+    }
+    void OnPointerDown(const PointerEvent& e) override {
+        if (onDown) onDown(e);
+    }
+    void OnPointerUp(const PointerEvent& e) override {
+        if (onUp) onUp(e);
+    }
+    void OnPointerClick(const PointerEvent& e) override {
+        if (onTap) onTap(e);
+    }
+    void OnBeginDrag(const PointerEvent& e) override {
+        if (onBeginDrag) onBeginDrag(e);
+    }
+    void OnDrag(const PointerEvent& e) override {
+        if (onDrag) onDrag(e);
+    }
+    void OnEndDrag(const PointerEvent& e) override {
+        if (onEndDrag) onEndDrag(e);
+    }
 };
 
 }  // namespace platform

@@ -70,7 +70,8 @@ void ScrollArea::OnBeginDrag(const PointerEvent& event) {
 void ScrollArea::OnDrag(const PointerEvent& event) {
     if (!dragging) return;
     // The drag delta is in canvas units; the content moves in the viewport's own units.
-    const Vec2 local = GetElement().WorldToLocal(event.position) - GetElement().WorldToLocal(event.position - event.delta);
+    const Vec2 local =
+        GetElement().WorldToLocal(event.position) - GetElement().WorldToLocal(event.position - event.delta);
     MoveContent(local);
     const double dt = event.realTime - lastDragTime;
     if (dt > 1e-4) velocity = local / static_cast<float>(dt);

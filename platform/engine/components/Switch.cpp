@@ -17,7 +17,9 @@ void Switch::Awake() {
     ApplyTrackColor();
 }
 
-Element* Switch::Knob() const { return GetElement().Find(knobPath); }
+Element* Switch::Knob() const {
+    return GetElement().Find(knobPath);
+}
 
 float Switch::TargetX() const {
     if (isOn && knobOn) return *knobOn;
@@ -50,7 +52,9 @@ void Switch::SetIsOnWithoutNotify(bool on) {
     ApplyTrackColor();
 }
 
-bool Switch::CanReact() const { return interactable && FadeGroup::AllowsInteraction(GetElement()); }
+bool Switch::CanReact() const {
+    return interactable && FadeGroup::AllowsInteraction(GetElement());
+}
 
 void Switch::OnPointerClick(const PointerEvent&) {
     if (CanReact()) SetIsOn(!isOn);

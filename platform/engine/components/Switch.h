@@ -42,8 +42,14 @@ public:
     // The knob child, found by path below this element ("Knob" unless set).
     void SetKnobPath(std::string path) { knobPath = std::move(path); }
     // Knob x positions (anchored) for off and on; unset, they are the two ends of the track.
-    void SetKnobPositions(float offX, float onX) { knobOff = offX; knobOn = onX; }
-    void SetTrackColors(const Color& off, const Color& on) { trackOff = off; trackOn = on; }
+    void SetKnobPositions(float offX, float onX) {
+        knobOff = offX;
+        knobOn = onX;
+    }
+    void SetTrackColors(const Color& off, const Color& on) {
+        trackOff = off;
+        trackOn = on;
+    }
     float KnobX() const;
 
     static constexpr double SlideSeconds = 0.15;

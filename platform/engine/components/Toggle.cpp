@@ -7,9 +7,13 @@
 
 namespace platform {
 
-void Toggle::SetIsOn(bool on) { Apply(on, true); }
+void Toggle::SetIsOn(bool on) {
+    Apply(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Apply(on, false);
+}
 
 void Toggle::Apply(bool on, bool notify) {
     if (isOn == on) {
@@ -22,7 +26,9 @@ void Toggle::Apply(bool on, bool notify) {
     if (notify) onValueChanged.Invoke(on);
 }
 
-bool Toggle::IsInteractable() const { return interactable && FadeGroup::AllowsInteraction(GetElement()); }
+bool Toggle::IsInteractable() const {
+    return interactable && FadeGroup::AllowsInteraction(GetElement());
+}
 
 void Toggle::SetGraphic(Graphic* g) {
     graphic = g;
@@ -30,7 +36,9 @@ void Toggle::SetGraphic(Graphic* g) {
     RefreshGraphic();
 }
 
-Graphic* Toggle::GetGraphic() const { return graphic && !Expired(graphicWatch) ? graphic : nullptr; }
+Graphic* Toggle::GetGraphic() const {
+    return graphic && !Expired(graphicWatch) ? graphic : nullptr;
+}
 
 void Toggle::SetGroup(ToggleGroup* newGroup) {
     if (group == newGroup) return;
@@ -48,9 +56,13 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     SetIsOn(!isOn);
 }
 
-void Toggle::OnEnable() { RefreshGraphic(); }
+void Toggle::OnEnable() {
+    RefreshGraphic();
+}
 
-void Toggle::OnDestroy() { SetGroup(nullptr); }
+void Toggle::OnDestroy() {
+    SetGroup(nullptr);
+}
 
 void Toggle::RefreshGraphic() {
     if (Graphic* g = GetGraphic()) g->SetStateAlpha(isOn ? 1.0f : 0.0f);

@@ -10,7 +10,9 @@ void ToggleGroup::Register(Toggle& toggle) {
     if (std::find(members.begin(), members.end(), &toggle) == members.end()) members.push_back(&toggle);
 }
 
-void ToggleGroup::Unregister(Toggle& toggle) { std::erase(members, &toggle); }
+void ToggleGroup::Unregister(Toggle& toggle) {
+    std::erase(members, &toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
     const std::vector<Toggle*> snapshot = members;

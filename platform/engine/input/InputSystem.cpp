@@ -57,10 +57,18 @@ void InputSystem::SetPointerEnabled(bool enabled) {
 
 void InputSystem::HandlePointer(Scene& scene, const PointerInput& input, double realTime) {
     switch (input.phase) {
-        case PointerInput::Phase::Down: Press(scene, input, realTime); break;
-        case PointerInput::Phase::Move: Move(scene, input, realTime); break;
-        case PointerInput::Phase::Up: Release(scene, input, realTime, false); break;
-        case PointerInput::Phase::Cancel: Release(scene, input, realTime, true); break;
+        case PointerInput::Phase::Down:
+            Press(scene, input, realTime);
+            break;
+        case PointerInput::Phase::Move:
+            Move(scene, input, realTime);
+            break;
+        case PointerInput::Phase::Up:
+            Release(scene, input, realTime, false);
+            break;
+        case PointerInput::Phase::Cancel:
+            Release(scene, input, realTime, true);
+            break;
         case PointerInput::Phase::Hover: {
             if (!pointerEnabled || tracked.count(input.pointerId)) break;
             PointerEvent event;
@@ -231,7 +239,8 @@ void InputSystem::HandleWheel(Scene& scene, const Wheel& wheel, double realTime)
     event.pressRealTime = realTime;
     event.fingerCount = FingerCount();
     event.hitElement = Raycaster::Raycast(scene, event.position);
-    if (auto found = FindHandler<ScrollHandler>(event.hitElement); found.handler) found.handler->OnScroll(event, wheel.amount);
+    if (auto found = FindHandler<ScrollHandler>(event.hitElement); found.handler)
+        found.handler->OnScroll(event, wheel.amount);
 }
 
 void InputSystem::FocusText(TextInputTarget* target, LifeWatch alive) {
@@ -249,6 +258,8 @@ void InputSystem::ReleaseText(TextInputTarget* target) {
     if (textInputHook) textInputHook(false);
 }
 
-TextInputTarget* InputSystem::FocusedText() const { return textTarget && !Expired(textAlive) ? textTarget : nullptr; }
+TextInputTarget* InputSystem::FocusedText() const {
+    return textTarget && !Expired(textAlive) ? textTarget : nullptr;
+}
 
 }  // namespace platform

@@ -58,8 +58,13 @@ public:
 
 private:
     struct BackKey {};
-    struct TypedText { std::string utf8; };
-    struct Wheel { Vec2 windowPosition; float amount; };
+    struct TypedText {
+        std::string utf8;
+    };
+    struct Wheel {
+        Vec2 windowPosition;
+        float amount;
+    };
     struct CancelAll {};
     using Report = std::variant<PointerInput, BackKey, TypedText, EditKey, Wheel, CancelAll>;
 

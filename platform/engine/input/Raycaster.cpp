@@ -21,9 +21,11 @@ Element* Visit(const Element& e, const Transform2D& parentWorld, const LayoutRec
     for (std::size_t i = 0; i < e.ComponentCount(); ++i) {
         const Component* c = e.ComponentAt(i);
         if (!c->IsActiveAndEnabled()) continue;
-        if (c->Builtin() == BuiltinKind::FadeGroup && !static_cast<const FadeGroup*>(c)->BlocksRaycasts()) return nullptr;
+        if (c->Builtin() == BuiltinKind::FadeGroup && !static_cast<const FadeGroup*>(c)->BlocksRaycasts())
+            return nullptr;
         if (c->IsGraphic() && static_cast<const Graphic*>(c)->RaycastTarget()) targetable = true;
-        if (c->Builtin() == BuiltinKind::ScrollArea && static_cast<const ScrollArea*>(c)->ClipsContent()) clipsChildren = true;
+        if (c->Builtin() == BuiltinKind::ScrollArea && static_cast<const ScrollArea*>(c)->ClipsContent())
+            clipsChildren = true;
     }
     if (!clipsChildren || Hits(world, rect, point))
         for (std::size_t i = e.ChildCount(); i-- > 0;)

@@ -56,7 +56,8 @@ void Visit(const Element& e, const Transform2D& parentWorld, const LayoutRect& p
         if (!component->IsActiveAndEnabled()) continue;
         if (component->Builtin() == BuiltinKind::FadeGroup)
             inherited.alpha *= static_cast<const FadeGroup*>(component)->Alpha();
-        else if (component->Builtin() == BuiltinKind::ScrollArea && static_cast<const ScrollArea*>(component)->ClipsContent())
+        else if (component->Builtin() == BuiltinKind::ScrollArea &&
+                 static_cast<const ScrollArea*>(component)->ClipsContent())
             clipper = static_cast<const ScrollArea*>(component);
     }
     // A fully faded subtree draws nothing.

@@ -43,8 +43,7 @@ Vec2 BoundaryPoint(const LayoutRect& r, float angle) {
     return {c.x + cs * t, c.y + sn * t};
 }
 
-void AddRadial(const Transform2D& world, const LocalQuad& q, float amount, int origin, bool clockwise,
-               ImageMesh& out) {
+void AddRadial(const Transform2D& world, const LocalQuad& q, float amount, int origin, bool clockwise, ImageMesh& out) {
     const LayoutRect& r = q.rect;
     static constexpr float OriginAngles[4] = {-Pi / 2, 0, Pi / 2, Pi};  // bottom, right, top, left
     const float start = OriginAngles[std::clamp(origin, 0, 3)];
@@ -74,8 +73,8 @@ void AddRadial(const Transform2D& world, const LocalQuad& q, float amount, int o
 }
 
 // Nine quads: corners keep their size, edges stretch one way, the centre both ways.
-void AddSliced(const Transform2D& world, const LayoutRect& r, UvBox uv, Vec2 pixels, const SliceBorder& b,
-               float scale, ImageMesh& out) {
+void AddSliced(const Transform2D& world, const LayoutRect& r, UvBox uv, Vec2 pixels, const SliceBorder& b, float scale,
+               ImageMesh& out) {
     float left = b.left * scale, right = b.right * scale, bottom = b.bottom * scale, top = b.top * scale;
     // Narrower than its edges: the edges shrink together, keeping their proportion.
     if (left + right > r.width && left + right > 0) {
@@ -138,7 +137,9 @@ void BuildImageMesh(const DrawCommand& c, UvBox uv, Vec2 picturePixels, ImageMes
     const float f = std::clamp(c.fillAmount, 0.0f, 1.0f);
     const LayoutRect& r = q.rect;
     switch (c.fillMethod) {
-        case FillMethod::None: AddQuad(c.world, q, r, out); break;
+        case FillMethod::None:
+            AddQuad(c.world, q, r, out);
+            break;
         case FillMethod::Horizontal: {
             if (f <= 0) break;
             const float w = r.width * f;

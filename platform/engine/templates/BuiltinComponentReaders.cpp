@@ -142,10 +142,11 @@ void ReadText(Element& e, const JsonFields& f, TemplateBuild&) {
                                   alignment))
         text->SetAlignment(alignment);
     TextOverflow overflow = text->Overflow();
-    if (f.ReadEnum<TextOverflow>(
-            "overflow",
-            {{"Overflow", TextOverflow::Overflow}, {"Truncate", TextOverflow::Truncate}, {"Shrink", TextOverflow::Shrink}},
-            overflow))
+    if (f.ReadEnum<TextOverflow>("overflow",
+                                 {{"Overflow", TextOverflow::Overflow},
+                                  {"Truncate", TextOverflow::Truncate},
+                                  {"Shrink", TextOverflow::Shrink}},
+                                 overflow))
         text->SetOverflow(overflow);
     bool flag = false;
     if (f.Read("wrap", flag)) text->SetWrap(flag);

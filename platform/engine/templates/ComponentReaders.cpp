@@ -2,9 +2,13 @@
 
 namespace platform {
 
-ComponentReaders::ComponentReaders() { RegisterBuiltinReaders(*this); }
+ComponentReaders::ComponentReaders() {
+    RegisterBuiltinReaders(*this);
+}
 
-void ComponentReaders::Register(std::string kind, Reader reader) { readers[std::move(kind)] = std::move(reader); }
+void ComponentReaders::Register(std::string kind, Reader reader) {
+    readers[std::move(kind)] = std::move(reader);
+}
 
 const ComponentReaders::Reader* ComponentReaders::Find(std::string_view kind) const {
     auto it = readers.find(kind);

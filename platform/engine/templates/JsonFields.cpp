@@ -1,13 +1,15 @@
 #include "platform/engine/templates/JsonFields.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace platform {
 namespace {
 
-bool FiniteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+bool FiniteNumber(const nlohmann::json& v) {
+    return v.is_number() && std::isfinite(v.get<double>());
+}
 
 bool NumberArray(const nlohmann::json& v, std::size_t minSize, std::size_t maxSize) {
     if (!v.is_array() || v.size() < minSize || v.size() > maxSize) return false;

@@ -2,11 +2,10 @@
 // Typed reading of one JSON object of a template. A missing key leaves the value alone; a key of the
 // wrong type is logged with where it was and also leaves the value alone.
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/LayoutRect.h"

@@ -12,6 +12,8 @@ std::string TemplateWhere::Describe() const {
     return where;
 }
 
-void TemplateWhere::Report(std::string_view problem) const { LogError(fmt::format("{}: {}", Describe(), problem)); }
+void TemplateWhere::Report(std::string_view problem) const {
+    LogError(fmt::format("{}: {}", Describe(), problem));
+}
 
 }  // namespace platform

@@ -81,7 +81,8 @@ void Build(Element& e, const nlohmann::json& node, const TemplateWhere& where, T
         if (!children->is_array()) {
             f.Complain("children", "should be a list");
         } else if (depth >= TemplateLoader::MaxDepth) {
-            where.Report(fmt::format("nested deeper than {} elements; its children are skipped", TemplateLoader::MaxDepth));
+            where.Report(
+                fmt::format("nested deeper than {} elements; its children are skipped", TemplateLoader::MaxDepth));
         } else {
             int index = 0;
             for (const auto& child : *children) {

@@ -14,10 +14,9 @@
 // same one again costs no parsing.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Singleton.h"
 
