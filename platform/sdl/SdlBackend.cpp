@@ -146,6 +146,8 @@ long long SdlBackend::Run(long long maxFrames) {
             SDL_Event e;
             if (SDL_WaitEvent(&e) && !translator->Translate(e)) HandleWindowEvent(e);
             if (quit) break;
+            // Nothing was waiting on time while we slept: the sleep is not a frame's worth of motion.
+            last = SDL_GetPerformanceCounter();
         }
         PumpEvents();
         const Uint64 now = SDL_GetPerformanceCounter();
