@@ -172,6 +172,25 @@ TEST_F(SdlBackendTest, DeviceFactsComeFromTheSystem) {
     EXPECT_FALSE(facts.operatingSystem.empty());
 }
 
+TEST_F(SdlBackendTest, ALatinNameInAnArabicLineIsDrawnInBothFaces) {
+    LogCapture log;
+    auto* mixed = CurrentScene().GameCanvasRoot().CreateChild("Mixed")->AddComponent<Text>();
+    mixed->SetText("ﺍﻟﻼﻋﺐ Bob 501");
+    mixed->SetWrap(false);
+    mixed->GetElement().SetSizeDelta({900, 100});
+    auto* arabicOnly = CurrentScene().GameCanvasRoot().CreateChild("ArabicOnly")->AddComponent<Text>();
+    arabicOnly->SetText("ﺍﻟﻼﻋﺐ 501");
+    arabicOnly->SetWrap(false);
+    arabicOnly->GetElement().SetAnchoredPosition({0, -150});
+    backend->StepFrame(1.0 / 60);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
+    EXPECT_TRUE(backend->SaveScreen(DataFolder() / "mixed.png"));
+    if (const char* keep = std::getenv("BELOTE_KEEP_SHOTS"))
+        std::filesystem::copy_file(DataFolder() / "mixed.png", std::filesystem::path(keep) / "mixed.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 TEST(SdlTextCacheTest, ArabicLettersPickTheArabicFace) {
     struct Case {
         const char* text;
