@@ -167,7 +167,10 @@ const SdlTextCache::Rendered& SdlTextCache::Get(const TextRequest& request) {
                 rendered.width = surface->w;
                 rendered.height = surface->h;
                 SDL_FreeSurface(surface);
-                if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+                if (rendered.texture) {
+                    SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);  // smooth while it spins or pops
+                }
             }
         }
     }
