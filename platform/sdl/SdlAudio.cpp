@@ -10,6 +10,7 @@
 namespace platform {
 
 SdlAudio::SdlAudio() {
+    ownsSdl = SDL_WasInit(0) == 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning(fmt::format("No sound: {}", SDL_GetError()));
         return;
@@ -18,6 +19,7 @@ SdlAudio::SdlAudio() {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         LogWarning(fmt::format("No sound: {}", Mix_GetError()));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (ownsSdl) SDL_Quit();
         return;
     }
     Mix_AllocateChannels(Channels);
@@ -32,6 +34,7 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (ownsSdl) SDL_Quit();
 }
 
 AudioOutput::ClipId SdlAudio::LoadClip(std::string_view resourcePath) {
@@ -39,7 +42,11 @@ AudioOutput::ClipId SdlAudio::LoadClip(std::string_view resourcePath) {
     Mix_Chunk* chunk = nullptr;
     if (open) {
         if (const auto file = Resources().Find(resourcePath)) {
-            chunk = Mix_LoadWAV(file->string().c_str());
+            // We close the file ourselves: the mixer leaks it when the data is not a sound it knows.
+            if (SDL_RWops* source = SDL_RWFromFile(file->string().c_str(), "rb")) {
+                chunk = Mix_LoadWAV_RW(source, 0);
+                SDL_RWclose(source);
+            }
             if (!chunk) LogError(fmt::format("Sound \"{}\" cannot be read: {}", resourcePath, Mix_GetError()));
         } else {
             LogWarning(fmt::format("Sound \"{}\" not found", resourcePath));

@@ -30,6 +30,7 @@ public:
 
 private:
     bool open = false;
+    bool ownsSdl = false;  // made without a window: SDL itself ends with us
     bool volumeOn = true;
     std::map<std::string, ClipId, std::less<>> ids;
     std::vector<Mix_Chunk*> chunks;
