@@ -11,6 +11,7 @@ namespace platform {
 Engine::Engine()
     : audio(std::make_unique<SilentAudio>()),
       device(std::make_unique<HeadlessDevice>()),
+      measurer(std::make_unique<EstimatingTextMeasurer>()),
       scene(std::make_unique<Scene>()) {
     // The graveyard and the loop are made first, so they outlive the engine at shutdown.
     DestroyedObjects::GetInstance();
@@ -47,6 +48,10 @@ void Engine::SetAudio(std::unique_ptr<AudioOutput> output) {
 
 void Engine::SetDevice(std::unique_ptr<DeviceServices> services) {
     if (services) device = std::move(services);
+}
+
+void Engine::SetMeasurer(std::unique_ptr<TextMeasurer> textMeasurer) {
+    if (textMeasurer) measurer = std::move(textMeasurer);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/engine/AudioOutput.h"
 #include "platform/engine/DeviceServices.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/TextMeasurer.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/Renderer.h"
@@ -26,6 +27,8 @@ public:
     void SetAudio(std::unique_ptr<AudioOutput> output);
     DeviceServices& Device() { return *device; }
     void SetDevice(std::unique_ptr<DeviceServices> services);
+    TextMeasurer& Measurer() { return *measurer; }
+    void SetMeasurer(std::unique_ptr<TextMeasurer> textMeasurer);
 
     // Not owned; the backend keeps it alive while set. None: frames are not drawn.
     void SetRenderer(Renderer* renderer) { activeRenderer = renderer; }
@@ -38,6 +41,7 @@ public:
 private:
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<DeviceServices> device;
+    std::unique_ptr<TextMeasurer> measurer;
     std::unique_ptr<Scene> scene;
     InputSystem input;
     Renderer* activeRenderer = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/engine/SilentAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlTextMeasurer.h"
 #include "platform/time/MainLoop.h"
 
 namespace platform {
@@ -63,6 +64,7 @@ bool SdlBackend::Start(const SdlBackendOptions& options) {
     translator = std::make_unique<SdlEventTranslator>(engine.GetInput());
     engine.SetRenderer(renderer.get());
     engine.SetDevice(std::make_unique<SdlDevice>(renderer.get()));
+    engine.SetMeasurer(std::make_unique<SdlTextMeasurer>());
     if (options.sound) engine.SetAudio(std::make_unique<SdlAudio>());
     engine.GetInput().SetTextInputHook([](bool on) {
         if (on)
@@ -80,6 +82,7 @@ SdlBackend::~SdlBackend() {
         Engine& engine = Engine::GetInstance();
         engine.SetRenderer(nullptr);
         engine.SetDevice(std::make_unique<HeadlessDevice>());
+        engine.SetMeasurer(std::make_unique<EstimatingTextMeasurer>());
         engine.SetAudio(std::make_unique<SilentAudio>());
         engine.GetInput().SetTextInputHook(nullptr);
     }

@@ -3,6 +3,7 @@
 // renders at the pixel size the window needs so text stays crisp at any scale.
 #include <string>
 
+#include "platform/engine/Vec2.h"
 #include "platform/engine/components/Graphic.h"
 
 namespace platform {
@@ -47,6 +48,10 @@ public:
     void SetOutlineWidth(float width) { outlineWidth = width < 0 ? 0 : width; }
     const Color& OutlineColor() const { return outlineColor; }
     void SetOutlineColor(const Color& c) { outlineColor = c; }
+
+    // The room the text needs at its font size: wrapped to the element's width when it wraps.
+    Vec2 PreferredSize() const;
+    float PreferredHeight() const { return PreferredSize().y; }
 
 private:
     std::string text;
