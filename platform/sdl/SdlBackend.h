@@ -55,6 +55,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlEventTranslator> translator;
     bool quit = false;
+    bool inBackground = false;  // the phone put the app away: no frames until it comes back
     bool software = false;
     bool vsync = false;
     bool sdlStarted = false;
