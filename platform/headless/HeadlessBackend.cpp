@@ -1,6 +1,10 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/input/Raycaster.h"
 #include "platform/time/MainLoop.h"
 
 namespace platform {
@@ -79,6 +83,58 @@ void HeadlessBackend::DragCanvas(Vec2 from, Vec2 to, int steps) {
     }
     PointerUp(CanvasToWindow(to));
     Step();
+}
+
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+Element* FindActive(Element& e, std::string_view name) {
+    if (!e.ActiveInHierarchy()) return nullptr;
+    if (e.Name() == name) return &e;
+    for (std::size_t i = e.ChildCount(); i-- > 0;)
+        if (Element* found = FindActive(*e.Child(i), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+Element* HeadlessBackend::FindNamed(std::string_view name) {
+    const auto layers = CurrentScene().Layers();
+    for (std::size_t i = layers.size(); i-- > 0;)
+        if (Element* found = FindActive(*layers[i], name)) return found;
+    return nullptr;
+}
+
+Element* HeadlessBackend::Touchable(std::string_view name) {
+    Element* e = FindNamed(name);
+    if (!e) {
+        LogWarning(fmt::format("Cannot touch \"{}\": no such element is showing", name));
+        return nullptr;
+    }
+    const Vec2 centre = e->LocalToWorld(e->Rect().Center());
+    Element* hit = Raycaster::Raycast(CurrentScene(), centre);
+    if (hit != e && !(hit && hit->IsDescendantOf(*e))) {
+        LogWarning(fmt::format("Cannot touch \"{}\": {} is in the way", name,
+                               hit ? hit->Path() : std::string("nothing touchable")));
+        return nullptr;
+    }
+    return e;
+}
+
+bool HeadlessBackend::TapNamed(std::string_view name) {
+    Element* e = Touchable(name);
+    if (!e) return false;
+    TapElement(*e);
+    return true;
+}
+
+bool HeadlessBackend::DragNamed(std::string_view name, Vec2 canvasTarget, int steps) {
+    Element* e = Touchable(name);
+    if (!e) return false;
+    DragCanvas(e->LocalToWorld(e->Rect().Center()), canvasTarget, steps);
+    return true;
 }
 
 }  // namespace platform

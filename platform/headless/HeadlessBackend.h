@@ -2,6 +2,8 @@
 // Runs the engine without a window: the caller steps frames with a chosen frame time and feeds
 // pointer and key input as a window would, so tests and simulated games go through the real input
 // path. Positions are window pixels (upper left origin) unless the name says canvas.
+#include <string_view>
+
 #include "platform/engine/Element.h"
 #include "platform/engine/HeadlessDevice.h"
 #include "platform/engine/SilentAudio.h"
@@ -44,6 +46,14 @@ public:
     void TapCanvas(Vec2 canvasPoint);
     // A tap on the centre of an element's rectangle as drawn.
     void TapElement(const Element& element);
+    // A player's tap on the widget of that name (searched through the layers, front first): true when it
+    // was there, shown, and the first thing under the finger (not covered by a dialog, not hidden by a
+    // fade group); otherwise it logs why and taps nothing.
+    bool TapNamed(std::string_view name);
+    // Drags the named widget's centre to a canvas point; the same checks as TapNamed.
+    bool DragNamed(std::string_view name, Vec2 canvasTarget, int steps = 8);
+    // The frontmost active element of that name, if any.
+    static Element* FindNamed(std::string_view name);
     // Presses at from, moves to to in steps (a frame each) and releases there.
     void DragCanvas(Vec2 from, Vec2 to, int steps = 8);
 
@@ -53,6 +63,9 @@ public:
     SilentAudio& Audio() { return *audio; }
 
 private:
+    // The element if a player could touch it now, else nothing (with a log line saying why).
+    Element* Touchable(std::string_view name);
+
     RecordingRenderer renderer;
     HeadlessDevice* device = nullptr;
     SilentAudio* audio = nullptr;

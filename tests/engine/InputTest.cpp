@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/FadeGroup.h"
@@ -324,6 +325,46 @@ TEST_F(InputRouting, ScrollAreaDragsItsContentWithinItsExtent) {
     EXPECT_EQ(Raycaster::Raycast(CurrentScene(), {960, 160}), nullptr);
     EXPECT_NE(lowLine, nullptr);
     EXPECT_EQ(Raycaster::Raycast(CurrentScene(), {960, 560}), highLine);
+}
+
+}  // namespace
+
+namespace {
+
+class TappingByName : public testing_support::FreshApp {
+protected:
+    void SetUp() override {
+        FreshApp::SetUp();
+        backend = std::make_unique<HeadlessBackend>();
+    }
+    void TearDown() override {
+        backend.reset();
+        FreshApp::TearDown();
+    }
+    std::unique_ptr<HeadlessBackend> backend;
+};
+
+TEST_F(TappingByName, TapsOnlyWhatAPlayerCouldTouch) {
+    Element* take = CurrentScene().GameCanvasRoot().CreateChild("TakeBtn#");
+    take->AddComponent<Image>();
+    int clicks = 0;
+    take->AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    LogCapture log;
+
+    EXPECT_TRUE(backend->TapNamed("TakeBtn#"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(backend->TapNamed("PassBtn#"));
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "\"PassBtn#\": no such element"), 1);
+
+    Element* dialog = CurrentScene().UICanvasRoot().CreateChild("QuitDialog");
+    dialog->Stretch();
+    dialog->AddComponent<Image>();
+    EXPECT_FALSE(backend->TapNamed("TakeBtn#"));  // covered by the dialog
+    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "UICanvas/QuitDialog is in the way"), 1);
+    EXPECT_EQ(clicks, 1);
+    dialog->SetActive(false);
+    EXPECT_TRUE(backend->TapNamed("TakeBtn#"));
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
