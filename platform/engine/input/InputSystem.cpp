@@ -134,14 +134,14 @@ void InputSystem::Press(Scene& scene, const PointerInput& input, double realTime
         }
     }
 
-    auto down_ = FindHandler<PointerDownHandler>(hit);
+    auto press = FindHandler<PointerDownHandler>(hit);
     auto up = FindHandler<PointerUpHandler>(hit);
     auto click = FindHandler<PointerClickHandler>(hit);
     auto beginDrag = FindHandler<BeginDragHandler>(hit);
     auto drag = FindHandler<DragHandler>(hit);
     auto endDrag = FindHandler<EndDragHandler>(hit);
     auto hover = FindHandler<PressHoverHandler>(hit);
-    t.downTarget = {down_.handler, down_.owner ? down_.owner->Watch() : LifeWatch()};
+    t.downTarget = {press.handler, press.owner ? press.owner->Watch() : LifeWatch()};
     t.upTarget = {up.handler, up.owner ? up.owner->Watch() : LifeWatch()};
     t.clickTarget = {click.handler, click.owner ? click.owner->Watch() : LifeWatch()};
     t.beginDragTarget = {beginDrag.handler, beginDrag.owner ? beginDrag.owner->Watch() : LifeWatch()};
@@ -149,7 +149,7 @@ void InputSystem::Press(Scene& scene, const PointerInput& input, double realTime
     t.endDragTarget = {endDrag.handler, endDrag.owner ? endDrag.owner->Watch() : LifeWatch()};
     t.hoverTarget = {hover.handler, hover.owner ? hover.owner->Watch() : LifeWatch()};
     t.over = true;
-    t.pressOwner = up.owner ? static_cast<const void*>(up.owner) : static_cast<const void*>(down_.owner);
+    t.pressOwner = up.owner ? static_cast<const void*>(up.owner) : static_cast<const void*>(press.owner);
     t.clickOwner = click.owner;
     t.dragOwner = drag.owner ? static_cast<const void*>(drag.owner) : static_cast<const void*>(beginDrag.owner);
     t.movedTooFar = false;
