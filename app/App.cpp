@@ -5,7 +5,9 @@
 
 #include <chrono>
 
+#include "app/GameServices.h"
 #include "app/TitleScreen.h"
+#include "app/gallery/Gallery.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/SqlitePreferenceStore.h"
@@ -44,13 +46,15 @@ App::~App() {
     // The window goes before the engine it serves, and both before the app context.
     window.reset();
     headless.reset();
-    platform::AppContext::Reset();
+    platform::AppContext::Shutdown();
 }
 
 int App::Run(int argc, char** argv) {
     if (auto exitCode = ParseAppOptions(argc, argv, options)) return *exitCode;
     SetUpContext();
+    if (options.gallery) return RunGallery(options.gallery->string());
     if (!StartBackend()) return 1;
+    ConnectGameServices({options.language, options.analyticsFile});
     ShowFirstScreen();
     return RunFrames();
 }

@@ -27,7 +27,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     cli.set_version_flag("--version", "belote " + platform::AppVersionName());
 
     std::string window = "1280x720";
-    std::string dataDir, screenshot, resources;
+    std::string dataDir, screenshot, resources, language, gallery;
+    bool noAnalyticsFile = false;
     long long frames = 0;
     std::uint64_t seed = 0;
     cli.add_flag("--headless", options.headless, "Run without a window (tests, simulated games)");
@@ -38,7 +39,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     auto* dataOption = cli.add_option("--data-dir", dataDir, "Folder for the game's files and preferences");
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random numbers");
     auto* resourcesOption = cli.add_option("--resources", resources, "Folder of the game's resources");
-    // Later options (--lang, --gallery, --no-analytics-file) are added here with their screens.
+    auto* languageOption =
+        cli.add_option("--lang", language, "Language code to use as the device's (fr, de, ar, el, ...)");
+    cli.add_option("--gallery", gallery, "Render every sprite table to PNG sheets next to FILE, then exit");
+    cli.add_flag("--no-analytics-file", noAnalyticsFile, "Do not write the analytics events to the data folder");
 
     try {
         cli.parse(argc, argv);
@@ -54,6 +58,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     if (*seedOption) options.seed = seed;
     if (*resourcesOption) options.resources = resources;
     if (!screenshot.empty()) options.screenshot = screenshot;
+    if (*languageOption) options.language = language;
+    if (!gallery.empty()) options.gallery = gallery;
+    options.analyticsFile = !noAnalyticsFile;
     return std::nullopt;
 }
 

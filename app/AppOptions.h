@@ -16,7 +16,9 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> resources;
-    // Added with the screens that use them: --lang CODE, --gallery FILE, --no-analytics-file.
+    std::optional<std::string> language;               // stands in for the device's language
+    std::optional<std::filesystem::path> gallery;       // render the art set to PNG sheets and exit
+    bool analyticsFile = true;                          // write the analytics events to the data folder
 };
 
 // Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad

@@ -1,0 +1,56 @@
+#include "app/GameServices.h"
+
+#include "platform/core/AnalyticsSink.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/templates/ComponentReaders.h"
+#include "platform/time/MainLoop.h"
+#include "progress/profile/SeatRegistrySources.h"
+#include "progress/stats/StatsRecorder.h"
+#include "rules/GameController.h"
+#include "rules/GameDefine.h"
+#include "rules/PlayerController.h"
+#include "services/analytics/QueuedEventLogManger.h"
+#include "shell/localization/LanguageService.h"
+#include "shell/localization/LocalizationComponents.h"
+#include "shell/settings/DeviceInfo.h"
+#include "shell/settings/GameConst.h"
+#include "shell/themes/SpriteManger.h"
+
+namespace app {
+
+void ConnectGameServices(const GameServiceOptions& options) {
+    const std::optional<std::string> language = options.languageCode;
+    shell::DeviceInfo::SetLanguageProvider([language] {
+        return language ? *language : platform::Device().Facts().systemLanguage;
+    });
+    shell::DeviceInfo::SetVersionNameProvider([] { return platform::Device().Facts().appVersionName; });
+    shell::DeviceInfo::SetScreenSizeProvider([] {
+        const auto& facts = platform::Device().Facts();
+        return shell::ScreenSize{facts.screenWidth, facts.screenHeight};
+    });
+
+    // The speed setting drives the game clock; the sound setting the master volume.
+    shell::GameConst::SetConfigApplier([](double timeFactor, float masterVolume) {
+        platform::MainLoop().Clock().SetTimeFactor(timeFactor);
+        platform::Audio().SetMasterVolumeOn(masterVolume > 0);
+    });
+
+    platform::AnalyticsSink::SetFileEnabled(options.analyticsFile);
+    services::QueuedEventLogManger::GetInstance().Start();
+
+    shell::RegisterLocalizationComponents(platform::ComponentReaders::GetInstance());
+
+    progress::ConnectSeatRegistry(rules::PlayerController::GetInstance());
+    rules::GameController::GetInstance().SetStatsRecorder(&progress::StatsRecorder::Instance());
+    rules::GameDefine::SetTextLookup(
+        [](const std::string& key) { return shell::LanguageService::Instance().GetStringByKey(key, "Not Found"); });
+
+    themes::SpriteManger::SetChoicesProvider([] {
+        const shell::GameConst& settings = shell::GameConst::Get();
+        return themes::SpriteChoices{settings.cardFaceIndex, settings.cardBackIndex,
+                                     settings.gameMode == shell::GameMode::Coinche,
+                                     shell::LanguageService::Instance().CurrentLanguage()};
+    });
+}
+
+}  // namespace app
