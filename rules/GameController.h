@@ -158,6 +158,9 @@ private:
     int TrickPoints(const std::vector<Card>& cards, CardSuit pointsTrump) const;
     void ScoreTrick(CardSuit pointsTrump, bool countSeatTricks);
     void ClearBeloteAnnouncements();
+    // What the defenders take from a failed contract: every card point and declaration, or, when the
+    // takers won no trick, the capot's 252 with both belotes (the score sheet marks the capot).
+    int FailedContractPoints(int takerTricks, int takerPoints, int defencePoints);
 
     GameFlagSink* flagSink = nullptr;
     TableView* tableView = nullptr;

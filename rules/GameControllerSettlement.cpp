@@ -49,13 +49,7 @@ void GameController::ComputeSettlementScore_Belote() {
         statsScore = (usTook ? takerPoints : defencePoints) + UsDeclarationScore;
         UsScorePool = TheirScorePool = 0;
     } else if (takerPoints < defencePoints) {
-        int points = 0;
-        if (takerTricks > 0) {
-            points = takerPoints + defencePoints + UsDeclarationScore + TheirDeclarationScore;
-        } else {
-            points = kCapotScore + UsBeloteScore + TheirBeloteScore + UsDeclarationScore + TheirDeclarationScore;
-            if (scoreSheet) scoreSheet->UpdateCapotScore();
-        }
+        const int points = FailedContractPoints(takerTricks, takerPoints, defencePoints);
         defenceCredit = points + pool;
         TotalScoreOf(defence) += defenceCredit;
         if (scoreSheet) scoreSheet->UpdateHungScore(defence, pool);
@@ -126,15 +120,9 @@ void GameController::ComputeSettlementScore_Coinche() {
         TotalScoreOf(defence) += defenceCredit;
         statsScore = usTook ? takerCredit : defenceCredit;
     } else {
-        int points = 0;
-        if (takerTricks > 0) {
-            points = takerPoints + defencePoints + UsDeclarationScore + TheirDeclarationScore;
-        } else {
-            points = kCapotScore + UsBeloteScore + TheirBeloteScore + UsDeclarationScore + TheirDeclarationScore;
-            if (scoreSheet) scoreSheet->UpdateCapotScore();
-        }
         const int multiplier = (hasCoinche ? 2 : 1) * (hasSurCoinche ? 2 : 1);
-        points = (points + contractValue) * multiplier;
+        const int points =
+            (FailedContractPoints(takerTricks, takerPoints, defencePoints) + contractValue) * multiplier;
         defenceCredit = points;
         TotalScoreOf(defence) += defenceCredit;
         statsScore = usTook ? 0 : points;
@@ -146,6 +134,12 @@ void GameController::ComputeSettlementScore_Coinche() {
         scoreSheet->UpdateTotalScore(UsTotalScore, TheirTotalScore);
     }
     if (statsRecorder) statsRecorder->Update_RoundEnd(usTook, made == usTook, statsScore);
+}
+
+int GameController::FailedContractPoints(int takerTricks, int takerPoints, int defencePoints) {
+    if (takerTricks > 0) return takerPoints + defencePoints + UsDeclarationScore + TheirDeclarationScore;
+    if (scoreSheet) scoreSheet->UpdateCapotScore();
+    return kCapotScore + UsBeloteScore + TheirBeloteScore + UsDeclarationScore + TheirDeclarationScore;
 }
 
 }  // namespace rules
