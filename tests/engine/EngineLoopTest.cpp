@@ -7,23 +7,14 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/time/MainLoop.h"
 #include "tests/engine/RecordingComponent.h"
-#include "tests/support/FreshApp.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace platform;
 
 namespace {
 
-class EngineLoop : public testing_support::FreshApp {
+class EngineLoop : public testing_support::HeadlessApp {
 protected:
-    void SetUp() override {
-        FreshApp::SetUp();
-        backend = std::make_unique<HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        FreshApp::TearDown();
-    }
-    std::unique_ptr<HeadlessBackend> backend;
     std::vector<std::string> journal;  // outlives the scene, whose destroy hooks write to it
 };
 

@@ -12,7 +12,7 @@
 #include "platform/engine/input/Raycaster.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/time/MainLoop.h"
-#include "tests/support/FreshApp.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace platform;
 
@@ -331,18 +331,7 @@ TEST_F(InputRouting, ScrollAreaDragsItsContentWithinItsExtent) {
 
 namespace {
 
-class TappingByName : public testing_support::FreshApp {
-protected:
-    void SetUp() override {
-        FreshApp::SetUp();
-        backend = std::make_unique<HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        FreshApp::TearDown();
-    }
-    std::unique_ptr<HeadlessBackend> backend;
-};
+class TappingByName : public testing_support::HeadlessApp {};
 
 TEST_F(TappingByName, TapsOnlyWhatAPlayerCouldTouch) {
     Element* take = CurrentScene().GameCanvasRoot().CreateChild("TakeBtn#");

@@ -6,24 +6,13 @@
 #include "platform/engine/templates/TemplateLoader.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/time/MainLoop.h"
-#include "tests/support/FreshApp.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace platform;
 
 namespace {
 
-class Particles : public testing_support::FreshApp {
-protected:
-    void SetUp() override {
-        FreshApp::SetUp();
-        backend = std::make_unique<HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        FreshApp::TearDown();
-    }
-    std::unique_ptr<HeadlessBackend> backend;
-};
+class Particles : public testing_support::HeadlessApp {};
 
 TEST_F(Particles, ABurstFliesFallsFadesAndEndsWithoutTouchingTheGamesRandomNumbers) {
     const std::uint64_t before = RandomSource(GameRandom()).NextU64();

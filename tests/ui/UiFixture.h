@@ -4,14 +4,18 @@
 #include <string>
 
 #include "platform/core/AppContext.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/time/MainLoop.h"
-#include "tests/support/FreshApp.h"
+#include "tests/support/HeadlessApp.h"
 
-class UiFixture : public testing_support::FreshApp {
+class UiFixture : public testing_support::HeadlessApp {
 protected:
+    UiFixture() {
+        windowWidth = 1280;
+        windowHeight = 720;
+    }
+
     void SetUp() override {
-        FreshApp::SetUp();
+        HeadlessApp::SetUp();
         root = platform::DataFolder() / "resources";
         Write("Configurations/AssetPathConfiguration.json", R"({"AssetPathConfiguration": [
             {"AssetName": "SettingModule", "AssetPath": "UI/SettingModule"},
@@ -30,12 +34,6 @@ protected:
         Write("UI/Tip.json", R"({"name": "Tip", "components": [{"type": "Text", "text": "tip"}]})");
         Write("UI/Broken.json", R"({"name": "Broken", "children": [ {"name": )");
         platform::AppContext::Current().SetResourceRoot(root);
-        backend = std::make_unique<platform::HeadlessBackend>(1280, 720);
-    }
-
-    void TearDown() override {
-        backend.reset();
-        FreshApp::TearDown();
     }
 
     void Write(const std::string& path, const std::string& text) {
@@ -47,5 +45,4 @@ protected:
     void Frames(int count, double seconds = 1.0 / 60) { backend->StepFrames(count, seconds); }
 
     std::filesystem::path root;
-    std::unique_ptr<platform::HeadlessBackend> backend;
 };
