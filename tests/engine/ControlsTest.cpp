@@ -8,17 +8,16 @@
 #include "platform/engine/components/Toggle.h"
 #include "platform/engine/components/ToggleGroup.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "tests/support/FreshApp.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace platform;
 
 namespace {
 
-class Controls : public testing_support::FreshApp {
+class Controls : public testing_support::HeadlessApp {
 protected:
     void SetUp() override {
-        FreshApp::SetUp();
-        backend = std::make_unique<HeadlessBackend>();
+        HeadlessApp::SetUp();
         // A settings list 600 high holding 1600 units of rows, with a switch in it.
         Element* list = CurrentScene().UICanvasRoot().CreateChild("List");
         list->SetSizeDelta({800, 600});
@@ -40,11 +39,6 @@ protected:
         sw = track->AddComponent<Switch>();
         backend->Step();
     }
-    void TearDown() override {
-        backend.reset();
-        FreshApp::TearDown();
-    }
-    std::unique_ptr<HeadlessBackend> backend;
     ScrollArea* scroll = nullptr;
     Element* content = nullptr;
     Switch* sw = nullptr;

@@ -7,21 +7,16 @@
 #include "platform/engine/components/ScrollArea.h"
 #include "platform/engine/components/Text.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "tests/support/FreshApp.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace platform;
 
 namespace {
 
-class DrawListing : public testing_support::FreshApp {
+class DrawListing : public testing_support::HeadlessApp {
 protected:
     void SetUp() override {
-        FreshApp::SetUp();
-        backend = std::make_unique<HeadlessBackend>();
-    }
-    void TearDown() override {
-        backend.reset();
-        FreshApp::TearDown();
+        HeadlessApp::SetUp();
     }
     std::string Order() const {
         std::string names;
@@ -29,7 +24,6 @@ protected:
             names += (names.empty() ? "" : ",") + c.elementName;
         return names;
     }
-    std::unique_ptr<HeadlessBackend> backend;
 };
 
 TEST_F(DrawListing, LayersBackToFrontChildrenAboveParentsInSiblingOrder) {

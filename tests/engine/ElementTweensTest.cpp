@@ -7,25 +7,19 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/time/MainLoop.h"
 #include "platform/time/TweenManager.h"
-#include "tests/support/FreshApp.h"
+#include "tests/support/HeadlessApp.h"
 
 using namespace platform;
 
 namespace {
 
-class ElementTweens : public testing_support::FreshApp {
+class ElementTweens : public testing_support::HeadlessApp {
 protected:
     void SetUp() override {
-        FreshApp::SetUp();
-        backend = std::make_unique<HeadlessBackend>();
+        HeadlessApp::SetUp();
         card = CurrentScene().GameCanvasRoot().CreateChild("Card");
         image = card->AddComponent<Image>();
     }
-    void TearDown() override {
-        backend.reset();
-        FreshApp::TearDown();
-    }
-    std::unique_ptr<HeadlessBackend> backend;
     Element* card = nullptr;
     Image* image = nullptr;
 };

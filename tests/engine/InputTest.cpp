@@ -18,15 +18,10 @@ using namespace platform;
 
 namespace {
 
-class InputRouting : public testing_support::FreshApp {
+class InputRouting : public testing_support::HeadlessApp {
 protected:
     void SetUp() override {
-        FreshApp::SetUp();
-        backend = std::make_unique<HeadlessBackend>(1920, 1080);
-    }
-    void TearDown() override {
-        backend.reset();
-        FreshApp::TearDown();
+        HeadlessApp::SetUp();
     }
     // A touchable square centred at a canvas point.
     Element* Square(Element& parent, const char* name, Vec2 centre, float size = 200) {
@@ -38,7 +33,6 @@ protected:
         return e;
     }
     Element& Game() { return CurrentScene().GameCanvasRoot(); }
-    std::unique_ptr<HeadlessBackend> backend;
 };
 
 TEST_F(InputRouting, HitsTheFrontmostTouchableElement) {
