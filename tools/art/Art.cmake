@@ -1,5 +1,5 @@
 # The rules that make the game's art and sounds into ${BELOTE_RESOURCE_DIR} at build time, from the
-# sources in resources/ArtSources and the card, sound and font data of Debian packages (see NOTICE).
+# sources in tools/art/sources and the card, sound and font data of Debian packages (see NOTICE).
 # Every output is listed, so each piece is rebuilt only when its tool or its sources change.
 
 set(ART_TOOL $<TARGET_FILE:belote_art>)
@@ -8,7 +8,7 @@ if(BELOTE_SANITIZE)
   set(ART_TOOL ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:belote_art>)
 endif()
 set(ART_ROOT ${BELOTE_RESOURCE_DIR})
-set(ART_SOURCES ${CMAKE_SOURCE_DIR}/resources/ArtSources)
+set(ART_SOURCES ${CMAKE_CURRENT_LIST_DIR}/sources)
 set(ART_OUTPUTS)
 
 find_file(BELOTE_DECK_ENGLISH anglo.svgz PATHS /usr/share/aisleriot/cards NO_DEFAULT_PATH REQUIRED)

@@ -1,4 +1,4 @@
-# The screens' own pieces (table "CommonUI", one sprite per SVG in ArtSources/Interface, named after the
+# The screens' own pieces (table "CommonUI", one sprite per SVG in sources/Interface, named after the
 # file) and the sixteen avatars (table "HeadIcon", sprites "HeadIcon0" to "HeadIcon15").
 
 file(GLOB ART_INTERFACE_SOURCES CONFIGURE_DEPENDS ${ART_SOURCES}/Interface/*.svg)
