@@ -19,9 +19,13 @@ MonoHelper::MonoHelper() {
     waitFromFrame = loop.FrameCount();
     waitFromGameTime = loop.Clock().GameTime();
     phaseId = loop.Add(platform::FramePhase::StateMachines, [this](const platform::GameClock& clock) { Tick(clock); });
-    // A polled machine cannot tell when a flag will change: while one is active the loop keeps stepping.
+    // Flags change only in frames the loop runs anyway (input, timers, sequences, tweens), and the loop
+    // steps once more after such a frame. So an idle machine lets the loop sleep; it keeps frames coming
+    // only while new states still wait for their first check, or while it waits on its own interval.
     busyCheckId = loop.AddBusyCheck([this] {
-        return std::any_of(needUpdateEventStates.begin(), needUpdateEventStates.end(),
+        if (listChanged) return true;
+        return invokeInterval > 0 &&
+               std::any_of(needUpdateEventStates.begin(), needUpdateEventStates.end(),
                            [](const State* s) { return static_cast<bool>(s->OnStateUpdate); });
     });
 }
@@ -36,14 +40,19 @@ MonoHelper::~MonoHelper() {
 platform::Element* MonoHelper::Object() const { return platform::Expired(objectLife) ? nullptr : object; }
 
 void MonoHelper::AddUpdateEventState(State* state) {
-    if (state && std::find(needUpdateEventStates.begin(), needUpdateEventStates.end(), state) ==
-                     needUpdateEventStates.end())
-        needUpdateEventStates.push_back(state);
+    if (!state || std::find(needUpdateEventStates.begin(), needUpdateEventStates.end(), state) !=
+                      needUpdateEventStates.end())
+        return;
+    needUpdateEventStates.push_back(state);
+    listChanged = true;
 }
 
 void MonoHelper::RemoveUpdateEventState(State* state) {
     auto it = std::find(needUpdateEventStates.begin(), needUpdateEventStates.end(), state);
-    if (it != needUpdateEventStates.end()) needUpdateEventStates.erase(it);
+    if (it != needUpdateEventStates.end()) {
+        needUpdateEventStates.erase(it);
+        listChanged = true;
+    }
 }
 
 void MonoHelper::Tick(const platform::GameClock& clock) {
@@ -56,6 +65,7 @@ void MonoHelper::Tick(const platform::GameClock& clock) {
     }
     waitFromFrame = frame;
     waitFromGameTime = clock.GameTime();
+    listChanged = false;  // a transition during the walk sets it again
     Walk();
 }
 

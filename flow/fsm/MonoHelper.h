@@ -40,6 +40,9 @@ private:
 
     std::vector<State*> needUpdateEventStates;
     float invokeInterval = -1;
+    // The active list changed (a state entered or left) since the last walk: the new states' checks
+    // are still to run, so the loop must not sleep yet.
+    bool listChanged = true;
     long long waitFromFrame = 0;
     double waitFromGameTime = 0;
     platform::Element* object = nullptr;

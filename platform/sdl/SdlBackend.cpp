@@ -145,10 +145,11 @@ long long SdlBackend::Run(long long maxFrames) {
     while (!quit && !Device().QuitRequested()) {
         if (maxFrames > 0 && frames >= maxFrames) break;
         // Nothing runs on time: sleep until the player does something (no frames, no CPU).
-        if (maxFrames == 0 && (inBackground || !MainLoop().IsBusy())) {
+        if (maxFrames == 0 && (inBackground || !MainLoop().NeedsNextFrame())) {
             SDL_Event e;
             if (SDL_WaitEvent(&e) && !translator->Translate(e)) HandleWindowEvent(e);
             if (quit) break;
+            MainLoop().RequestFrame();
             // Nothing was waiting on time while we slept: the sleep is not a frame's worth of motion.
             last = SDL_GetPerformanceCounter();
             if (inBackground) continue;  // drawing while put away is not allowed on phones

@@ -28,6 +28,8 @@ void FrameLoop::RemoveBusyCheck(int id) {
 
 void FrameLoop::Step(double realSeconds) {
     ++frames;
+    lastStepStartedBusy = frameRequested || IsBusy();
+    frameRequested = false;
     for (int phase = 0; phase < static_cast<int>(FramePhase::Count); ++phase) {
         if (phase == static_cast<int>(FramePhase::StateMachines)) clock.Advance(realSeconds);
         // A callback may add or remove callbacks: walk by id over a snapshot of this phase.

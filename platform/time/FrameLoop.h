@@ -28,6 +28,12 @@ public:
     // every phase once. The clock moves after input, so a tap lands on the frame it arrived in.
     void Step(double realSeconds);
     bool IsBusy() const;
+    // Whether the window loop must step again before it may sleep: something is busy, or the last
+    // frame began busy or was asked for, since its work (a timer that set a flag, a tapped button)
+    // may need one more frame to be seen by the checks that ran before it.
+    bool NeedsNextFrame() const { return frameRequested || lastStepStartedBusy || IsBusy(); }
+    // The backend asks for a frame after waking on an event, so the event's frame is followed by one.
+    void RequestFrame() { frameRequested = true; }
 
     GameClock& Clock() { return clock; }
     const GameClock& Clock() const { return clock; }
@@ -48,6 +54,8 @@ private:
     std::vector<Check> checks;
     int nextId = 1;
     long long frames = 0;
+    bool frameRequested = false;
+    bool lastStepStartedBusy = false;
 };
 
 }  // namespace platform

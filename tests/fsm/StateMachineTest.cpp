@@ -10,6 +10,7 @@
 #include "flow/fsm/MonoHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/time/DelayManager.h"
 #include "platform/time/MainLoop.h"
 #include "tests/support/FreshApp.h"
 
@@ -329,3 +330,37 @@ TEST_F(StateMachineTest, AConditionThatThrowsIsLoggedAndTheOtherMachinesGoOn) {
 }
 
 }  // namespace
+
+// The window sleeps whenever the loop needs no next frame; a machine waiting on a flag must not keep it
+// awake, yet a flag raised by a timer must still be followed on the frame after.
+TEST_F(StateMachineTest, AnIdleMachineLetsTheLoopSleepAndATimersFlagIsStillFollowed) {
+    auto& loop = platform::MainLoop();
+    StateMachine machine("m");
+    State* a = machine.AddState("A");
+    State* b = machine.AddState("B");
+    a->AddTransition("B", Flag(&Flags::ToB));
+    b->AddTransition("A", Flag(&Flags::ToC));
+    machine.EnterState();
+    EXPECT_TRUE(loop.NeedsNextFrame()) << "the new states wait for their first check";
+    for (int i = 0; i < 3 && loop.NeedsNextFrame(); ++i) Tick();
+    EXPECT_FALSE(loop.NeedsNextFrame()) << "nothing can change the flags until an event or a timer";
+
+    platform::DelayManager::GetInstance().DelayCallBack(0.1f, [&] { flags.toB = true; });
+    int frames = 0;
+    while (loop.NeedsNextFrame() && frames < 100) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_EQ(machine.CurrentState(), b) << "stepped while needed, the loop saw the flag before sleeping";
+    EXPECT_LT(frames, 100);
+
+    flags.toB = false;
+    loop.RequestFrame();  // a tap woke the window
+    flags.toC = true;     // and its handler raised a flag
+    frames = 0;
+    while (loop.NeedsNextFrame() && frames < 100) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_EQ(machine.CurrentState(), a);
+}
