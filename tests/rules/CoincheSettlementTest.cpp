@@ -75,9 +75,8 @@ TEST_F(CoincheSettlement, WorkedExamplesAndEdges) {
             sheet = {};
             stats = {};
             Deal(takerSeat, row);
-            EXPECT_EQ(Table().RoundResult_Coinche(row.takerRound + row.takerBelote, row.defenceRound + row.defenceBelote),
-                      row.made);
-            Table().ComputeSettlementScore();
+            const rules::SettlementResult result = Table().ComputeSettlementScore();
+            EXPECT_EQ(result.outcome == rules::ContractOutcome::Made, row.made);
 
             const Group taker = rules::GroupOfSeat(takerSeat);
             EXPECT_EQ(Table().TotalScoreOf(taker), row.takerGain);

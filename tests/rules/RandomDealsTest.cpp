@@ -135,7 +135,7 @@ TEST_F(RandomDeals, EveryDealKeepsTheRules) {
         t.ReinitializeData_newGame();
         t.UsScorePool = t.TheirScorePool = 0;
         t.gameMode = seed % 3 == 0 ? rules::GameMode::Coinche : rules::GameMode::Belote;
-        t.RandomIndex();
+        t.RandomIndex(std::nullopt, platform::GameRandom());
         for (int deal = 0; deal < 6; ++deal) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", deal " + std::to_string(deal));
             auto& random = platform::GameRandom();

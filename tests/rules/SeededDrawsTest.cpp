@@ -24,7 +24,7 @@ Draws DrawTable(std::uint64_t seed) {
     players.SetNameLists({"Marc", "Louis", "Paul", "Jean", "Hugo", "Leo"}, {"Marie", "Julie", "Lea", "Emma", "Chloe"});
     players.humanNameSource = [] { return std::string("Ana"); };
     players.CreatePlayers();
-    rules::GameController::GetInstance().RandomIndex();
+    rules::GameController::GetInstance().RandomIndex(std::nullopt, platform::GameRandom());
     players.InitAiHeadTokenIndex();
     players.InitAiName();
     return {rules::GameController::GetInstance().firstMovePlayerIndex, players.aiHeadToken, players.aiName};

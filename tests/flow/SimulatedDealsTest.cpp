@@ -12,12 +12,13 @@
 #include "players/decisions/TrumpSelectionAi.h"
 #include "rules/Group.h"
 #include "tests/players/support/CardText.h"
-#include "tests/players/support/TableSimulation.h"
+#include "tests/flow/support/TableSimulation.h"
 #include "tests/support/FreshApp.h"
 
-namespace players_test {
+namespace flow_test {
 namespace {
 
+using players_test::Text;
 using rules::Card;
 using rules::Group;
 
@@ -71,33 +72,17 @@ private:
     std::array<std::vector<Card>, 4> saved;
 };
 
-struct AuctionState {
-    rules::BidScore bidScore;
-    rules::CardSuit bidSuit;
-    int bidder;
-    bool coinche;
-    bool surcoinche;
-    bool taken;
-    rules::CardSuit trump;
-    bool operator==(const AuctionState&) const = default;
-};
-
-AuctionState StateOf(const rules::GameController& table) {
-    return {table.bidScore,      table.bidSuit,      table.hasBidPlayerIndex, table.hasCoinche,
-            table.hasSurCoinche, table.hasTrumpCard, table.trumpSuit};
-}
 
 class SimulatedDealsTest : public testing_support::FreshApp, public ::testing::WithParamInterface<rules::GameMode> {
 protected:
-    // The decision `decide` makes on a copy of the table, with the game's random source rewound, so
-    // that it can be asked again with the hidden hands changed.
+    // The call `decide` makes with the game's random source rewound afterwards, so that it can be
+    // asked again with the hidden hands changed.
     template <class Decide>
-    AuctionState Rehearse(Decide decide) {
+    rules::AuctionCall Rehearse(Decide decide) {
         const platform::RandomSource rewind = platform::GameRandom();
-        rules::GameController scratch = Table();
-        decide(scratch);
+        const rules::AuctionCall call = decide();
         platform::GameRandom() = rewind;
-        return StateOf(scratch);
+        return call;
     }
 
     void InstallChecks(TableSimulation& simulation) {
@@ -105,8 +90,7 @@ protected:
         hooks.beforeCardChoice = [this](int seat, const std::vector<Card>& legal) {
             auto choose = [&] {
                 std::vector<Card> sorted = legal;
-                const int position =
-                    players::CardPlayAi(Seat(seat).mySimpleAI(), Table(), nullptr).ChooseCardPosition(sorted);
+                const int position = players::CardPlayAi(Seat(seat).mySimpleAI(), Table()).ChooseCardPosition(sorted);
                 return sorted[static_cast<std::size_t>(position)];
             };
             const Card seen = choose();
@@ -114,18 +98,16 @@ protected:
             EXPECT_EQ(Text(choose()), Text(seen)) << Position(seat);
         };
         hooks.beforeBid = [this](int seat) {
-            auto decide = [seat](rules::GameController& table) {
-                players::CoincheBiddingAi(Seat(seat), table, nullptr).AiSelectResult_Coinche();
+            auto decide = [seat] {
+                return players::CoincheBiddingAi(Seat(seat), Table(), platform::GameRandom()).AiSelectResult_Coinche();
             };
-            const AuctionState seen = Rehearse(decide);
+            const rules::AuctionCall seen = Rehearse(decide);
             HiddenHandsRedealt redealt(seat, shuffler);
             EXPECT_TRUE(Rehearse(decide) == seen) << Position(seat);
         };
         hooks.beforeTrumpAnswer = [this](int seat, const Card& turned) {
-            auto decide = [seat, turned](rules::GameController& table) {
-                players::TrumpSelectionAi(table, nullptr).AiSelectResult(Seat(seat), turned);
-            };
-            const AuctionState seen = Rehearse(decide);
+            auto decide = [seat, turned] { return players::TrumpSelectionAi(Table()).AiSelectResult(Seat(seat), turned); };
+            const rules::AuctionCall seen = Rehearse(decide);
             HiddenHandsRedealt redealt(seat, shuffler);
             EXPECT_TRUE(Rehearse(decide) == seen) << Position(seat);
         };
@@ -184,4 +166,4 @@ INSTANTIATE_TEST_SUITE_P(BothModes, SimulatedDealsTest,
                          [](const auto& info) { return info.param == rules::GameMode::Belote ? "Belote" : "Coinche"; });
 
 }  // namespace
-}  // namespace players_test
+}  // namespace flow_test
