@@ -7,6 +7,7 @@
 
 #include "app/GameServices.h"
 #include "app/TitleScreen.h"
+#include "app/Simulation.h"
 #include "app/gallery/Gallery.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,17 @@ std::filesystem::path DefaultDataFolder() {
     return folder;
 }
 
+SimulationOptions SimulationOptionsOf(const AppOptions& options) {
+    SimulationOptions simulation;
+    simulation.games = options.games.has_value();
+    simulation.count = options.games.value_or(options.simulate.value_or(0));
+    simulation.mode = options.mode;
+    simulation.seed = options.seed.value_or(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    simulation.trace = options.trace;
+    return simulation;
+}
+
 }  // namespace
 
 App::App() = default;
@@ -53,6 +65,7 @@ int App::Run(int argc, char** argv) {
     if (auto exitCode = ParseAppOptions(argc, argv, options)) return *exitCode;
     SetUpContext();
     if (options.gallery) return RunGallery(options.gallery->string());
+    if (options.simulate || options.games) return RunSimulation(SimulationOptionsOf(options));
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
     ShowFirstScreen();

@@ -43,6 +43,17 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
         cli.add_option("--lang", language, "Language code to use as the device's (fr, de, ar, el, ...)");
     cli.add_option("--gallery", gallery, "Render every sprite table to PNG sheets next to FILE, then exit");
     cli.add_flag("--no-analytics-file", noAnalyticsFile, "Do not write the analytics events to the data folder");
+    long long simulate = 0, games = 0;
+    std::string mode = "belote", trace;
+    auto* simulateOption = cli.add_option("--simulate", simulate, "Play N deals with four computer players, then exit")
+                               ->check(CLI::Range(1LL, 1'000'000'000LL));
+    auto* gamesOption = cli.add_option("--games", games, "Play N whole games with four computer players, then exit")
+                            ->check(CLI::Range(1LL, 1'000'000'000LL))
+                            ->excludes(simulateOption);
+    cli.add_option("--mode", mode, "Game of --simulate and --games")
+        ->check(CLI::IsMember({"belote", "coinche"}))
+        ->capture_default_str();
+    cli.add_option("--trace", trace, "Append every deal to FILE as one JSON line");
 
     try {
         cli.parse(argc, argv);
@@ -61,6 +72,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     if (*languageOption) options.language = language;
     if (!gallery.empty()) options.gallery = gallery;
     options.analyticsFile = !noAnalyticsFile;
+    if (*simulateOption) options.simulate = simulate;
+    if (*gamesOption) options.games = games;
+    options.mode = mode == "coinche" ? rules::GameMode::Coinche : rules::GameMode::Belote;
+    if (!trace.empty()) options.trace = trace;
     return std::nullopt;
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "rules/GameMode.h"
+
 namespace app {
 
 struct AppOptions {
@@ -19,6 +21,10 @@ struct AppOptions {
     std::optional<std::string> language;               // stands in for the device's language
     std::optional<std::filesystem::path> gallery;       // render the art set to PNG sheets and exit
     bool analyticsFile = true;                          // write the analytics events to the data folder
+    std::optional<long long> simulate;                  // deals by four computer seats, then exit
+    std::optional<long long> games;                     // whole games by four computer seats, then exit
+    rules::GameMode mode = rules::GameMode::Belote;      // of --simulate and --games
+    std::optional<std::filesystem::path> trace;         // every deal as a JSON line, appended
 };
 
 // Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad

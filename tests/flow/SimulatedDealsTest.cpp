@@ -24,6 +24,7 @@ using rules::Group;
 
 constexpr int kGamesPerMode = 100;
 constexpr int kDealsPerGame = 6;  // long enough for losing streaks to bring in the exchange
+constexpr int kLongGameDeals = 20;
 
 rules::PlayerInfo& Seat(int seat) {
     return *rules::PlayerController::GetInstance().GetPlayer(seat);
@@ -126,39 +127,51 @@ protected:
         };
     }
 
+    // `games` seeded games of `dealsPerGame` deals each; answers the deals that brought in the exchange.
+    int PlayGames(rules::GameMode mode, int games, int dealsPerGame) {
+        int helpedDeals = 0;
+        for (int game = 1; game <= games; ++game) {
+            platform::GameRandom().Seed(static_cast<std::uint64_t>(game));
+            TableSimulation simulation(mode);
+            simulation.keepTranscript = false;
+            InstallChecks(simulation);
+            simulation.StartGame();
+            for (int deal = 0; deal < dealsPerGame; ++deal) {
+                SCOPED_TRACE("game seed " + std::to_string(game) + ", deal " + std::to_string(deal));
+                const DealOutcome outcome = simulation.PlayDeal();
+                helpedDeals += outcome.helped ? 1 : 0;
+                CheckOutcome(mode, outcome);
+                if (HasFailure()) return helpedDeals;
+            }
+        }
+        return helpedDeals;
+    }
+
+    static void CheckOutcome(rules::GameMode mode, const DealOutcome& outcome) {
+        const int us = static_cast<int>(Group::US);
+        const int them = static_cast<int>(Group::THEM);
+        EXPECT_EQ(outcome.roundScore[us] + outcome.roundScore[them], 162);
+        EXPECT_EQ(outcome.tricks[us] + outcome.tricks[them], 8);
+        EXPECT_EQ(outcome.poolAfter[us], outcome.poolAfter[them]);
+        if (mode == rules::GameMode::Belote) {
+            // Everything the deal was worth went to the totals or into the pool.
+            const bool capot = outcome.tricks[us] == 8 || outcome.tricks[them] == 8;
+            const int worth = (capot ? 252 : 162) + outcome.beloteScore[us] + outcome.beloteScore[them];
+            EXPECT_EQ(outcome.totalGain[us] + outcome.totalGain[them] + outcome.poolAfter[us] - outcome.poolBefore, worth);
+        }
+    }
+
     platform::RandomSource shuffler{0xC0FFEE};
 };
 
 TEST_P(SimulatedDealsTest, ComputerGamesKeepTheRules) {
-    const rules::GameMode mode = GetParam();
-    int helpedDeals = 0;
-    for (int game = 1; game <= kGamesPerMode; ++game) {
-        platform::GameRandom().Seed(static_cast<std::uint64_t>(game));
-        TableSimulation simulation(mode);
-        InstallChecks(simulation);
-        simulation.StartGame();
-        for (int deal = 0; deal < kDealsPerGame; ++deal) {
-            SCOPED_TRACE("game seed " + std::to_string(game) + ", deal " + std::to_string(deal));
-            const DealOutcome outcome = simulation.PlayDeal();
-            helpedDeals += outcome.helped ? 1 : 0;
-            const int us = static_cast<int>(Group::US);
-            const int them = static_cast<int>(Group::THEM);
+    EXPECT_GT(PlayGames(GetParam(), kGamesPerMode, kDealsPerGame), 0)
+        << "no losing streak brought in the exchange: its hands went unchecked";
+}
 
-            EXPECT_EQ(outcome.roundScore[us] + outcome.roundScore[them], 162);
-            EXPECT_EQ(outcome.tricks[us] + outcome.tricks[them], 8);
-            EXPECT_EQ(outcome.poolAfter[us], outcome.poolAfter[them]);
-            if (mode == rules::GameMode::Belote) {
-                // Everything the deal was worth went to the totals or into the pool.
-                const bool capot = outcome.tricks[us] == 8 || outcome.tricks[them] == 8;
-                const int worth = (capot ? 252 : 162) + outcome.beloteScore[us] + outcome.beloteScore[them];
-                EXPECT_EQ(outcome.totalGain[us] + outcome.totalGain[them] + outcome.poolAfter[us] - outcome.poolBefore,
-                          worth)
-                    << simulation.transcript;
-            }
-        }
-        if (HasFailure()) break;
-    }
-    EXPECT_GT(helpedDeals, 0) << "no losing streak brought in the exchange: its hands went unchecked";
+// 100,000 deals per mode: run by the long test configuration (ctest -L long), not by default.
+TEST_P(SimulatedDealsTest, DISABLED_HundredThousandDeals) {
+    PlayGames(GetParam(), 100'000 / kLongGameDeals, kLongGameDeals);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, SimulatedDealsTest,
