@@ -1,5 +1,6 @@
 #include "progress/profile/SeatRegistrySources.h"
 
+#include "platform/core/AppContext.h"
 #include "progress/profile/HeadInfoManger.h"
 #include "progress/rank/PlayerRank.h"
 #include "rules/PlayerController.h"
@@ -16,6 +17,13 @@ void ConnectSeatRegistry(rules::PlayerController& players) {
     };
     players.humanAvatarSource = [] { return HeadInfoManger::CurItemIndex(); };
     players.humanNameSource = [] { return PlayerRank::Get().name; };
+    const std::string key = rules::PlayerController::kAiHeadTokenIndexKey;
+    players.loadAiAvatars = [key] {
+        auto& preferences = platform::Preferences();
+        return preferences.HasKey(key) ? preferences.GetString(key) : std::string();
+    };
+    players.saveAiAvatars = [key](const std::string& avatars) { platform::Preferences().SetString(key, avatars); };
+    players.forgetAiAvatars = [key] { platform::Preferences().DeleteKey(key); };
 }
 
 }  // namespace progress

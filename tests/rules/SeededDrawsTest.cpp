@@ -25,8 +25,8 @@ Draws DrawTable(std::uint64_t seed) {
     players.humanNameSource = [] { return std::string("Ana"); };
     players.CreatePlayers();
     rules::GameController::GetInstance().RandomIndex(std::nullopt, platform::GameRandom());
-    players.InitAiHeadTokenIndex();
-    players.InitAiName();
+    players.InitAiHeadTokenIndex(platform::GameRandom());
+    players.InitAiName(platform::GameRandom());
     return {rules::GameController::GetInstance().firstMovePlayerIndex, players.aiHeadToken, players.aiName};
 }
 
