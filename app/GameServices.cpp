@@ -48,7 +48,7 @@ void ConnectGameServices(const GameServiceOptions& options) {
     themes::SpriteManger::SetChoicesProvider([] {
         const shell::GameConst& settings = shell::GameConst::Get();
         return themes::SpriteChoices{settings.cardFaceIndex, settings.cardBackIndex,
-                                     settings.gameMode == shell::GameMode::Coinche,
+                                     settings.gameMode == platform::GameMode::Coinche,
                                      shell::LanguageService::Instance().CurrentLanguage()};
     });
 }

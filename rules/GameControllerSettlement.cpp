@@ -8,7 +8,7 @@
 namespace rules {
 
 void GameController::ComputeSettlementScore() {
-    if (gameMode == GameMode::Coinche)
+    if (gameMode == platform::GameMode::Coinche)
         ComputeSettlementScore_Coinche();
     else
         ComputeSettlementScore_Belote();

@@ -87,7 +87,7 @@ AuctionState StateOf(const rules::GameController& table) {
             table.hasSurCoinche, table.hasTrumpCard, table.trumpSuit};
 }
 
-class SimulatedDealsTest : public testing_support::FreshApp, public ::testing::WithParamInterface<rules::GameMode> {
+class SimulatedDealsTest : public testing_support::FreshApp, public ::testing::WithParamInterface<platform::GameMode> {
 protected:
     // The decision `decide` makes on a copy of the table, with the game's random source rewound, so
     // that it can be asked again with the hidden hands changed.
@@ -148,7 +148,7 @@ protected:
 };
 
 TEST_P(SimulatedDealsTest, ComputerGamesKeepTheRules) {
-    const rules::GameMode mode = GetParam();
+    const platform::GameMode mode = GetParam();
     int helpedDeals = 0;
     for (int game = 1; game <= kGamesPerMode; ++game) {
         platform::GameRandom().Seed(static_cast<std::uint64_t>(game));
@@ -165,7 +165,7 @@ TEST_P(SimulatedDealsTest, ComputerGamesKeepTheRules) {
             EXPECT_EQ(outcome.roundScore[us] + outcome.roundScore[them], 162);
             EXPECT_EQ(outcome.tricks[us] + outcome.tricks[them], 8);
             EXPECT_EQ(outcome.poolAfter[us], outcome.poolAfter[them]);
-            if (mode == rules::GameMode::Belote) {
+            if (mode == platform::GameMode::Belote) {
                 // Everything the deal was worth went to the totals or into the pool.
                 const bool capot = outcome.tricks[us] == 8 || outcome.tricks[them] == 8;
                 const int worth = (capot ? 252 : 162) + outcome.beloteScore[us] + outcome.beloteScore[them];
@@ -180,8 +180,10 @@ TEST_P(SimulatedDealsTest, ComputerGamesKeepTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, SimulatedDealsTest,
-                         ::testing::Values(rules::GameMode::Belote, rules::GameMode::Coinche),
-                         [](const auto& info) { return info.param == rules::GameMode::Belote ? "Belote" : "Coinche"; });
+                         ::testing::Values(platform::GameMode::Belote, platform::GameMode::Coinche),
+                         [](const auto& info) {
+                             return info.param == platform::GameMode::Belote ? "Belote" : "Coinche";
+                         });
 
 }  // namespace
 }  // namespace players_test

@@ -33,7 +33,7 @@ int G(Group group) {
 
 }  // namespace
 
-TableSimulation::TableSimulation(rules::GameMode mode, players::DecisionView* view) : mode(mode), view(view) {}
+TableSimulation::TableSimulation(platform::GameMode mode, players::DecisionView* view) : mode(mode), view(view) {}
 
 rules::GameController& TableSimulation::Table() const {
     return rules::GameController::GetInstance();
@@ -171,7 +171,7 @@ bool TableSimulation::DealAndFixTrump() {
     Shuffle();
     rules::PlayerController::GetInstance().ClearHandCards();
     if (keepTranscript) transcript += "first " + std::to_string(Table().firstMovePlayerIndex) + "\n";
-    const bool fixed = mode == rules::GameMode::Coinche ? DealCoinche() : DealBelote();
+    const bool fixed = mode == platform::GameMode::Coinche ? DealCoinche() : DealBelote();
     if (!fixed) {
         if (keepTranscript) transcript += "thrown in\n";
         Table().ChangeHost();
@@ -241,7 +241,7 @@ DealOutcome TableSimulation::PlayDeal() {
     outcome.surcoinched = table.hasSurCoinche;
     if (keepTranscript)
         transcript += "trump " + std::string(rules::SuitName(table.trumpSuit)) + " by " + std::to_string(outcome.taker);
-    if (keepTranscript && mode == rules::GameMode::Coinche) {
+    if (keepTranscript && mode == platform::GameMode::Coinche) {
         transcript += " at " + std::to_string(rules::BidScoreValue(table.bidScore)) +
                       (table.hasCoinche ? " coinched" : "") + (table.hasSurCoinche ? " surcoinched" : "");
     }
@@ -272,7 +272,7 @@ DealOutcome TableSimulation::PlayDeal() {
     // The deal's result for the human's side feeds the losing streak, as the end of a deal does.
     const int us = table.UsRoundScoreNow + table.UsBeloteScore;
     const int them = table.TheirRoundScoreNow + table.TheirBeloteScore;
-    const bool lost = mode == rules::GameMode::Coinche
+    const bool lost = mode == platform::GameMode::Coinche
                           ? !(us > them && us > rules::GameDefine::CoincheScoreOptionsValue[static_cast<std::size_t>(
                                                     rules::BidScoreValue(table.bidScore))])
                           : us < them;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameMode.h"
 #include "rules/BidScore.h"
 #include "rules/Card.h"
 #include "rules/GameController.h"
-#include "rules/GameMode.h"
 #include "rules/PlayerController.h"
 
 namespace players {
@@ -46,7 +46,7 @@ struct DealOutcome {
 class TableSimulation {
 public:
     // Uses the app's table state and seat registry; `view` may be null.
-    explicit TableSimulation(rules::GameMode mode, players::DecisionView* view = nullptr);
+    explicit TableSimulation(platform::GameMode mode, players::DecisionView* view = nullptr);
 
     // A new game: the table reset after an earlier one, seats created, first player drawn.
     void StartGame();
@@ -71,7 +71,7 @@ private:
     void PlayTricks();
     void RecordHands(const char* when);
 
-    rules::GameMode mode;
+    platform::GameMode mode;
     players::DecisionView* view;
     std::vector<int> shuffled;  // deck indices in dealing order
 };
