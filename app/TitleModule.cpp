@@ -1,60 +1,57 @@
-#include "app/TitleScreen.h"
+#include "app/TitleModule.h"
 
 #include <array>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AppVersion.h"
-#include "platform/engine/Element.h"
 #include "platform/engine/ElementTweens.h"
-#include "platform/engine/components/Button.h"
-#include "platform/engine/components/Image.h"
-#include "platform/engine/components/Text.h"
 
 namespace app {
 
-void TitleScreen::UseFlatColoursForMissingPictures() {
+ui::WidgetList<TitleModule> TitleModule::DeclaredWidgets() {
+    static constexpr ui::WidgetBinding<TitleModule> widgets[] = {
+        ui::Bind<&TitleModule::felt>("Felt#"),         ui::Bind<&TitleModule::playElement>("PlayBtn#"),
+        ui::Bind<&TitleModule::playImage>("PlayBtn#"), ui::Bind<&TitleModule::playButton>("PlayBtn#"),
+        ui::Bind<&TitleModule::status>("Status#"),     ui::Bind<&TitleModule::version>("Version#"),
+    };
+    return widgets;
+}
+
+void TitleModule::UseFlatColoursForMissingPictures() {
     struct Fallback {
-        const char* element;
+        platform::Image* image;
         platform::Color color;
     };
-    static constexpr Fallback Fallbacks[] = {{"Felt", {0.06f, 0.42f, 0.23f, 1}}, {"PlayBtn#", {0.95f, 0.71f, 0.2f, 1}}};
-    for (const Fallback& f : Fallbacks) {
-        platform::Element* e = GetElement().FindDescendant(f.element);
-        auto* image = e ? e->GetComponent<platform::Image>() : nullptr;
-        if (!image || image->GetSprite().Empty() || platform::Resources().Find(image->GetSprite().texture)) continue;
-        platform::LogWarning("Title screen picture \"" + image->GetSprite().texture + "\" missing; drawn flat instead");
-        image->SetSprite({});
-        image->SetColor(f.color);
+    const Fallback fallbacks[] = {{felt, {0.06f, 0.42f, 0.23f, 1}}, {playImage, {0.95f, 0.71f, 0.2f, 1}}};
+    for (const Fallback& f : fallbacks) {
+        if (!f.image || f.image->GetSprite().Empty() || platform::Resources().Find(f.image->GetSprite().texture))
+            continue;
+        platform::LogWarning("Title screen picture \"" + f.image->GetSprite().texture +
+                             "\" missing; drawn flat instead");
+        f.image->SetSprite({});
+        f.image->SetColor(f.color);
     }
 }
 
-void TitleScreen::Awake() {
+void TitleModule::OnModuleCreated() {
     UseFlatColoursForMissingPictures();
-    platform::Element& root = GetElement();
-    if (platform::Element* version = root.FindDescendant("Version#"))
-        if (auto* text = version->GetComponent<platform::Text>()) text->SetText("v" + platform::AppVersionName());
-    if (platform::Element* line = root.FindDescendant("Status#")) status = line->GetComponent<platform::Text>();
-    platform::Element* play = root.FindDescendant("PlayBtn#");
-    auto* button = play ? play->GetComponent<platform::Button>() : nullptr;
-    if (!button) {
-        platform::LogError("Title screen without its \"PlayBtn#\" button");
-        return;
-    }
+    if (version) version->SetText("v" + platform::AppVersionName());
+    if (!playButton) return;  // the binding logged it
     const platform::LifeWatch alive = Watch();
-    button->OnClick().AddListener([this, alive] {
+    playButton->OnClick().AddListener([this, alive] {
         if (!platform::Expired(alive)) OnPlay();
     });
 }
 
-void TitleScreen::OnPlay() {
+void TitleModule::OnPlay() {
     static constexpr std::array<std::string_view, 3> Lines = {"Shuffling the deck…", "Cutting the deck…",
                                                               "Dealing the cards…"};
     ++presses;
     if (status) status->SetText(std::string(Lines[(presses - 1) % Lines.size()]));
-    if (platform::Element* play = GetElement().FindDescendant("PlayBtn#")) {
-        play->SetLocalScale({1, 1, 1});
-        platform::PunchScale(*play, {0.08f, 0.08f, 0}, 0.3, 6);
+    if (playElement) {
+        playElement->SetLocalScale({1, 1, 1});
+        platform::PunchScale(*playElement, {0.08f, 0.08f, 0}, 0.3, 6);
     }
 }
 
