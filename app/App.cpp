@@ -6,17 +6,17 @@
 #include <chrono>
 
 #include "app/GameServices.h"
-#include "app/TitleScreen.h"
 #include "app/Simulation.h"
+#include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/templates/TemplateLoader.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
+#include "shell/ui/UIManager.h"
 
 namespace app {
 namespace {
@@ -132,9 +132,7 @@ bool App::StartBackend() {
 }
 
 void App::ShowFirstScreen() {
-    platform::Element* screen = platform::TemplateLoader::GetInstance().Instantiate(
-        TitleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
-    if (screen) screen->AddComponent<TitleScreen>();
+    ui::UIManager::GetInstance().LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
 }
 
 int App::RunFrames() {

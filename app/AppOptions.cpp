@@ -74,7 +74,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     options.analyticsFile = !noAnalyticsFile;
     if (*simulateOption) options.simulate = simulate;
     if (*gamesOption) options.games = games;
-    options.mode = mode == "coinche" ? rules::GameMode::Coinche : rules::GameMode::Belote;
+    options.mode = mode == "coinche" ? platform::GameMode::Coinche : platform::GameMode::Belote;
     if (!trace.empty()) options.trace = trace;
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 
 namespace app {
 
@@ -23,7 +23,7 @@ struct AppOptions {
     bool analyticsFile = true;                          // write the analytics events to the data folder
     std::optional<long long> simulate;                  // deals by four computer seats, then exit
     std::optional<long long> games;                     // whole games by four computer seats, then exit
-    rules::GameMode mode = rules::GameMode::Belote;      // of --simulate and --games
+    platform::GameMode mode = platform::GameMode::Belote;      // of --simulate and --games
     std::optional<std::filesystem::path> trace;         // every deal as a JSON line, appended
 };
 

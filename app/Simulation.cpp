@@ -43,7 +43,7 @@ SimulationSummary Simulate(const SimulationOptions& options) {
     }
 
     // Games go to the hall's first target; lone deals never reach one.
-    const int target = options.games ? (options.mode == rules::GameMode::Coinche ? 701 : 501) : 1 << 30;
+    const int target = options.games ? (options.mode == platform::GameMode::Coinche ? 701 : 501) : 1 << 30;
     flow::GameDriver game(flow::GameSetup{options.mode, target, false}, random, preferences, nullptr);
     if (trace.is_open()) game.SetTrace(&trace);
 

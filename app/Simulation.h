@@ -6,14 +6,14 @@
 #include <optional>
 #include <ostream>
 
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 
 namespace app {
 
 struct SimulationOptions {
     long long count = 0;      // deals, or games with `games`
     bool games = false;
-    rules::GameMode mode = rules::GameMode::Belote;
+    platform::GameMode mode = platform::GameMode::Belote;
     std::uint64_t seed = 0;
     std::optional<std::filesystem::path> trace;  // every deal as a JSON line, appended
 };

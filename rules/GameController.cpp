@@ -54,7 +54,7 @@ void GameController::ReinitializeData_nextGame_Coinche() {
 }
 
 void GameController::ReinitializeData_nextGame() {
-    if (gameMode == GameMode::Coinche) ReinitializeData_nextGame_Coinche();
+    if (gameMode == platform::GameMode::Coinche) ReinitializeData_nextGame_Coinche();
     ClearBeloteAnnouncements();
     ChangeHost();
 

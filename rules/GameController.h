@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/GameMode.h"
 #include "platform/core/Singleton.h"
 #include "rules/BidScore.h"
 #include "rules/Card.h"
 #include "rules/GameFlag.h"
-#include "rules/GameMode.h"
 #include "rules/Group.h"
 #include "rules/NumberTable.h"
 #include "rules/SelectRound.h"
@@ -94,7 +94,7 @@ public:
     int TheirScorePool = 0;
 
     // Game. The flow copies the mode and the hall's choices in when a game starts.
-    GameMode gameMode = GameMode::Belote;
+    platform::GameMode gameMode = platform::GameMode::Belote;
     int targetScore = 0;
     bool Is_DeClaration = false;
     Group winner = Group::US;

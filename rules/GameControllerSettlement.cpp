@@ -8,7 +8,7 @@
 namespace rules {
 
 SettlementResult GameController::ComputeSettlementScore() {
-    if (gameMode == GameMode::Coinche) return ComputeSettlementScore_Coinche();
+    if (gameMode == platform::GameMode::Coinche) return ComputeSettlementScore_Coinche();
     return ComputeSettlementScore_Belote();
 }
 

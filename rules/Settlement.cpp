@@ -141,7 +141,7 @@ SettlementResult SettleCoinche(const DealPoints& points) {
 }
 
 SettlementResult Settle(const DealPoints& points) {
-    return points.mode == GameMode::Coinche ? SettleCoinche(points) : SettleBelote(points);
+    return points.mode == platform::GameMode::Coinche ? SettleCoinche(points) : SettleBelote(points);
 }
 
 }  // namespace rules

@@ -10,7 +10,7 @@
 namespace {
 
 void BM_DriverDeals(benchmark::State& state) {
-    const auto mode = static_cast<rules::GameMode>(state.range(0));
+    const auto mode = static_cast<platform::GameMode>(state.range(0));
     platform::AppContext::Reset();
     platform::RandomSource random(99);
     platform::MemoryPreferenceStore preferences;
@@ -21,12 +21,12 @@ void BM_DriverDeals(benchmark::State& state) {
         game.NextDeal();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.SetLabel(mode == rules::GameMode::Belote ? "Belote deals" : "Coinche deals");
+    state.SetLabel(mode == platform::GameMode::Belote ? "Belote deals" : "Coinche deals");
     platform::AppContext::Reset();
 }
 BENCHMARK(BM_DriverDeals)
-    ->Arg(static_cast<int>(rules::GameMode::Belote))
-    ->Arg(static_cast<int>(rules::GameMode::Coinche));
+    ->Arg(static_cast<int>(platform::GameMode::Belote))
+    ->Arg(static_cast<int>(platform::GameMode::Coinche));
 
 }  // namespace
 

@@ -32,7 +32,7 @@ struct Corpus {
 const Corpus& TheCorpus() {
     static const Corpus corpus = [] {
         Corpus built;
-        for (rules::GameMode mode : {rules::GameMode::Belote, rules::GameMode::Coinche}) {
+        for (platform::GameMode mode : {platform::GameMode::Belote, platform::GameMode::Coinche}) {
             for (std::uint64_t seed = 1; seed <= 40; ++seed) {
                 platform::AppContext::Reset();
                 platform::GameRandom().Seed(seed);
@@ -103,7 +103,7 @@ BENCHMARK(BM_CoincheBid);
 
 // Whole deals by four computer seats: dealing, trump or auction, exchange, eight tricks, settlement.
 void BM_WholeDeals(benchmark::State& state) {
-    const auto mode = static_cast<rules::GameMode>(state.range(0));
+    const auto mode = static_cast<platform::GameMode>(state.range(0));
     platform::AppContext::Reset();
     platform::GameRandom().Seed(99);
     flow_test::TableSimulation simulation(mode);
@@ -113,12 +113,12 @@ void BM_WholeDeals(benchmark::State& state) {
         benchmark::DoNotOptimize(simulation.PlayDeal());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.SetLabel(mode == rules::GameMode::Belote ? "Belote deals" : "Coinche deals");
+    state.SetLabel(mode == platform::GameMode::Belote ? "Belote deals" : "Coinche deals");
     platform::AppContext::Reset();
 }
 BENCHMARK(BM_WholeDeals)
-    ->Arg(static_cast<int>(rules::GameMode::Belote))
-    ->Arg(static_cast<int>(rules::GameMode::Coinche));
+    ->Arg(static_cast<int>(platform::GameMode::Belote))
+    ->Arg(static_cast<int>(platform::GameMode::Coinche));
 
 }  // namespace
 

@@ -51,7 +51,7 @@ const char* SuitCode(rules::CardSuit suit) {
 }
 
 std::string DealRecord::ToJsonLine() const {
-    const bool coinche = mode == rules::GameMode::Coinche;
+    const bool coinche = mode == platform::GameMode::Coinche;
     Json line;
     line["deal"] = deal;
     line["mode"] = coinche ? "coinche" : "belote";

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "flow/round/RoundDriver.h"
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 #include "rules/Group.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ class RandomSource;
 namespace flow {
 
 struct GameSetup {
-    rules::GameMode mode = rules::GameMode::Belote;
+    platform::GameMode mode = platform::GameMode::Belote;
     int targetScore = 501;
     bool declarations = false;  // the hall's option: only shows the score sheet's declarations row
 };

@@ -48,7 +48,7 @@ Verdict Verdict::Refuse(std::string reason) {
     return Verdict{std::move(reason)};
 }
 
-RoundDriver::RoundDriver(rules::GameMode mode, platform::RandomSource& random, players::DecisionView* view)
+RoundDriver::RoundDriver(platform::GameMode mode, platform::RandomSource& random, players::DecisionView* view)
     : mode(mode), random(random), view(view) {}
 
 rules::GameController& RoundDriver::Table() const {
@@ -99,7 +99,7 @@ Verdict RoundDriver::Deal() {
     record.first = table.firstMovePlayerIndex;
 
     int dealer = table.firstMovePlayerIndex;
-    if (mode == rules::GameMode::Coinche) {
+    if (mode == platform::GameMode::Coinche) {
         for (int packet : kCoinchePackets) {
             DealPacket(dealer, packet);
             dealer = rules::NextSeatOf(dealer);
@@ -380,7 +380,7 @@ void RoundDriver::CloseAuction() {
 
 void RoundDriver::ThrowIn() {
     auto& table = Table();
-    if (mode == rules::GameMode::Belote) {
+    if (mode == platform::GameMode::Belote) {
         table.hasTrumpCard = false;
         table.trumpCard.reset();
         table.trumpSuit = CardSuit::Default;

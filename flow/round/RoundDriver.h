@@ -17,7 +17,7 @@
 #include "rules/BeloteRule.h"
 #include "rules/Card.h"
 #include "rules/GameController.h"
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 #include "rules/PlayerController.h"
 #include "rules/Settlement.h"
 
@@ -64,9 +64,9 @@ class RoundDriver {
 public:
     // Uses the app's table state and seats (GameController, PlayerController), which must exist.
     // The deals and the computer's choices draw from `random` alone. `view` may be null.
-    RoundDriver(rules::GameMode mode, platform::RandomSource& random, players::DecisionView* view);
+    RoundDriver(platform::GameMode mode, platform::RandomSource& random, players::DecisionView* view);
 
-    rules::GameMode Mode() const { return mode; }
+    platform::GameMode Mode() const { return mode; }
     const RoundNeed& Next() const { return need; }
 
     // Which seats the computer rules answer for (the deal record's computer_seats). All four by default.
@@ -144,7 +144,7 @@ private:
     void UpdateLosingStreak();
     void FinishRecord();
 
-    rules::GameMode mode;
+    platform::GameMode mode;
     platform::RandomSource& random;
     players::DecisionView* view;
     std::array<bool, 4> computerSeats{true, true, true, true};

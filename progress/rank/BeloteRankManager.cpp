@@ -20,7 +20,7 @@ void BeloteRankManager::SetDealFactsProvider(std::function<DealScoreFacts()> pro
 TurnMatchResult BeloteRankManager::Decide(const DealScoreFacts& facts) {
     const int us = facts.UsRoundScoreNow + facts.UsBeloteScore;
     const int them = facts.TheirRoundScoreNow + facts.TheirBeloteScore;
-    if (facts.mode == shell::GameMode::Coinche)
+    if (facts.mode == platform::GameMode::Coinche)
         return us > them && us > facts.contractValue ? TurnMatchResult::WIN : TurnMatchResult::LOSE;
     if (us > them) return TurnMatchResult::WIN;
     if (us < them) return TurnMatchResult::LOSE;

@@ -44,8 +44,10 @@ PlayerStatsSet& PlayerStatsInfo::Coinche() { return State().coinche; }
 
 PlayerStatsSet* PlayerStatsInfo::Current() {
     switch (shell::GameConst::Get().gameMode) {
-        case shell::GameMode::Belote: return &Belote();
-        case shell::GameMode::Coinche: return &Coinche();
+        case platform::GameMode::Belote:
+            return &Belote();
+        case platform::GameMode::Coinche:
+            return &Coinche();
     }
     return nullptr;
 }
@@ -67,8 +69,12 @@ void PlayerStatsInfo::StatsInfoSave_Coinche() { StatsFile(StatsFileKind::Coinche
 
 void PlayerStatsInfo::SaveData() {
     switch (shell::GameConst::Get().gameMode) {
-        case shell::GameMode::Belote: StatsInfoSave_Belote(); break;
-        case shell::GameMode::Coinche: StatsInfoSave_Coinche(); break;
+        case platform::GameMode::Belote:
+            StatsInfoSave_Belote();
+            break;
+        case platform::GameMode::Coinche:
+            StatsInfoSave_Coinche();
+            break;
     }
 }
 

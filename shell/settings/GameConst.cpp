@@ -35,7 +35,7 @@ std::vector<std::string> CurrentTexts() {
             std::to_string(c.cardFaceIndex),
             std::to_string(c.cardBackIndex),
             BoolText(c.tipsOpen),
-            c.gameMode == GameMode::Coinche ? "C" : "B"};
+            c.gameMode == platform::GameMode::Coinche ? "C" : "B"};
 }
 
 PositionalXmlFile SettingFile() { return PositionalXmlFile(GameConst::SettingFilePath(), SettingLayout()); }
@@ -62,7 +62,7 @@ GameConst& GameConst::Get() { return platform::Singleton<GameConst>::GetInstance
 
 const std::array<int, 4>& GameConst::GetTotalScoreList() {
     const GameConst& c = Get();
-    return c.gameMode == GameMode::Coinche ? c.TotalScore_Coinche : c.TotalScore_Belote;
+    return c.gameMode == platform::GameMode::Coinche ? c.TotalScore_Coinche : c.TotalScore_Belote;
 }
 
 std::filesystem::path GameConst::SettingFilePath() { return platform::DataFolder() / "GameSetting.xml"; }
@@ -112,7 +112,8 @@ void GameConst::LoadGameSetting() {
     c.cardFaceIndex = readIndex("CardFaceIndex", 2);
     c.cardBackIndex = readIndex("cardBackIndex", 1);
     c.tipsOpen = readBool("tipsOpen", true);
-    c.gameMode = textOf("gameModex") == std::optional<std::string>("C") ? GameMode::Coinche : GameMode::Belote;
+    c.gameMode = textOf("gameModex") == std::optional<std::string>("C") ? platform::GameMode::Coinche
+                                                                        : platform::GameMode::Belote;
 
     GameConfigSetting();
     RaiseGameConstReSave(failed);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "shell/settings/GameMode.h"
+#include "platform/core/GameMode.h"
 #include "shell/settings/NumberText.h"
 
 namespace shell {
@@ -28,7 +28,7 @@ public:
     bool tipsOpen = true;
     bool language = true;  // carried in the file only
     bool quickGame = false;
-    GameMode gameMode = GameMode::Belote;
+    platform::GameMode gameMode = platform::GameMode::Belote;
     std::array<int, 4> TotalScore_Belote = {501, 701, 1001, 1501};
     std::array<int, 4> TotalScore_Coinche = {701, 1001, 1501, 2501};
 

@@ -8,8 +8,10 @@
 
 namespace ui {
 
-void UIManager::RegisterModuleType(const std::string& moduleName, ModuleFactory factory) {
+void UIManager::RegisterModuleType(const std::string& moduleName, ModuleFactory factory,
+                                   std::vector<WidgetDeclaration> declared) {
     factories[moduleName] = std::move(factory);
+    declaredWidgets[moduleName] = std::move(declared);
 }
 
 bool UIManager::IsExpected(const std::string& moduleName) const {

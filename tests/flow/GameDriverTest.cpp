@@ -23,8 +23,8 @@ protected:
 };
 
 TEST_F(GameDriverTest, WholeGamesEndAtTheTargetWithTheHigherTotal) {
-    for (rules::GameMode mode : {rules::GameMode::Belote, rules::GameMode::Coinche}) {
-        SCOPED_TRACE(mode == rules::GameMode::Belote ? "Belote" : "Coinche");
+    for (platform::GameMode mode : {platform::GameMode::Belote, platform::GameMode::Coinche}) {
+        SCOPED_TRACE(mode == platform::GameMode::Belote ? "Belote" : "Coinche");
         platform::AppContext::Reset();
         flow::GameDriver game(flow::GameSetup{mode, 501, false}, random, preferences, nullptr);
         game.StartGame();
@@ -40,7 +40,7 @@ TEST_F(GameDriverTest, WholeGamesEndAtTheTargetWithTheHigherTotal) {
 }
 
 TEST_F(GameDriverTest, EqualTotalsGoToThem) {
-    flow::GameDriver game(flow::GameSetup{rules::GameMode::Belote, 501, false}, random, preferences, nullptr);
+    flow::GameDriver game(flow::GameSetup{platform::GameMode::Belote, 501, false}, random, preferences, nullptr);
     game.StartGame();
     auto& table = GameController::GetInstance();
     table.UsTotalScore = table.TheirTotalScore = 600;
@@ -51,7 +51,7 @@ TEST_F(GameDriverTest, EqualTotalsGoToThem) {
 
 TEST_F(GameDriverTest, FirstPlayerIsStoredAndMovesOnEveryDeal) {
     preferences.SetInt(GameController::kFirstMoveIndexKey, 3);
-    flow::GameDriver game(flow::GameSetup{rules::GameMode::Coinche, 2501, false}, random, preferences, nullptr);
+    flow::GameDriver game(flow::GameSetup{platform::GameMode::Coinche, 2501, false}, random, preferences, nullptr);
     game.StartGame();
     EXPECT_EQ(GameController::GetInstance().firstMovePlayerIndex, 3);
     for (int deal = 1; deal <= 3; ++deal) {
@@ -69,7 +69,7 @@ TEST_F(GameDriverTest, FirstPlayerIsStoredAndMovesOnEveryDeal) {
 }
 
 TEST_F(GameDriverTest, HungPointsWaitInThePoolIntoTheNextGame) {
-    flow::GameDriver game(flow::GameSetup{rules::GameMode::Belote, 501, false}, random, preferences, nullptr);
+    flow::GameDriver game(flow::GameSetup{platform::GameMode::Belote, 501, false}, random, preferences, nullptr);
     game.StartGame();
     auto& table = GameController::GetInstance();
     // Deals until one hangs, then the game ends on it.
@@ -102,7 +102,7 @@ TEST_F(GameDriverTest, HungPointsWaitInThePoolIntoTheNextGame) {
 
 TEST_F(GameDriverTest, EveryDealIsOneRecordLine) {
     std::ostringstream trace;
-    flow::GameDriver game(flow::GameSetup{rules::GameMode::Belote, 501, false}, random, preferences, nullptr);
+    flow::GameDriver game(flow::GameSetup{platform::GameMode::Belote, 501, false}, random, preferences, nullptr);
     game.SetTrace(&trace);
     game.StartGame();
     const flow::DealSummary summary = game.PlayDealWithComputer();

@@ -11,12 +11,12 @@ namespace flow_test {
 namespace {
 
 struct GoldenCase {
-    rules::GameMode mode;
+    platform::GameMode mode;
     std::uint64_t seed;
     const char* expected;
 };
 
-std::string PlayTwoDeals(rules::GameMode mode, std::uint64_t seed) {
+std::string PlayTwoDeals(platform::GameMode mode, std::uint64_t seed) {
     platform::GameRandom().Seed(seed);
     players_test::RecordingDecisionView view;
     TableSimulation simulation(mode, &view);
@@ -32,7 +32,7 @@ class GoldenDealsTest : public testing_support::FreshApp {};
 
 TEST_F(GoldenDealsTest, PinnedSeeds) {
     const GoldenCase cases[] = {
-        {rules::GameMode::Belote, 20261222, R"(first 0
+        {platform::GameMode::Belote, 20261222, R"(first 0
 turned hA
 trump Heart by 1
 hands | hT h7 sK sQ s7 dK d9 c7 | c8 h9 cQ hJ d7 hA dQ cA | dA s8 c9 d8 s9 sJ cK cT | hK dT dJ cJ h8 sA hQ sT
@@ -98,7 +98,7 @@ dealer 2
 taken us
 playing 3 Belote
 )"},
-        {rules::GameMode::Coinche, 4242, R"(first 1
+        {platform::GameMode::Coinche, 4242, R"(first 1
 trump Heart by 1 at 2
 hands | h8 h7 sJ dT d9 cJ c8 c7 | cK hK h9 d8 d7 hJ cT hT | dK s9 dJ sQ hQ hA cQ dA | s8 sT dQ c9 sK cA sA s7
   1:hJ 2:hQ 3:c9 0:h7
@@ -140,7 +140,7 @@ taken us
 )"},
     };
     for (const auto& row : cases) {
-        SCOPED_TRACE(std::string(row.mode == rules::GameMode::Belote ? "Belote" : "Coinche") + " seed " +
+        SCOPED_TRACE(std::string(row.mode == platform::GameMode::Belote ? "Belote" : "Coinche") + " seed " +
                      std::to_string(row.seed));
         platform::AppContext::Reset();
         EXPECT_EQ(PlayTwoDeals(row.mode, row.seed), row.expected);

@@ -44,7 +44,7 @@ struct Snapshot {
 
 class RoundDriverTest : public testing_support::FreshApp {
 protected:
-    void Start(rules::GameMode mode, std::uint64_t seed) {
+    void Start(platform::GameMode mode, std::uint64_t seed) {
         random.Seed(seed);
         game = std::make_unique<flow::GameDriver>(flow::GameSetup{mode, 501, false}, random, preferences, nullptr);
         game->StartGame();
@@ -83,7 +83,7 @@ struct Refusal {
 };
 
 TEST_F(RoundDriverTest, RefusedCardsLeaveTheTableUntouched) {
-    Start(rules::GameMode::Belote, 3);
+    Start(platform::GameMode::Belote, 3);
     // Into the second trick, a follower to move: some of its cards are legal, some not.
     AdvanceUntil([](const flow::RoundNeed& need) {
         return need.kind == NeedKind::Card && !Table().cardsInDropPool.empty() &&
@@ -128,7 +128,7 @@ TEST_F(RoundDriverTest, RefusedAuctionCallsLeaveTheAuctionUntouched) {
     // Find a seed whose first speaker opens, then test the answers of the next seat against it.
     for (std::uint64_t seed = 1; seed < 200; ++seed) {
         platform::AppContext::Reset();
-        Start(rules::GameMode::Coinche, seed);
+        Start(platform::GameMode::Coinche, seed);
         if (!Round().StepWithComputer()) continue;
         if (Table().hasBid && Table().bidScore < BidScore::S160 && Round().Next().kind == NeedKind::AuctionCall) break;
     }
@@ -168,7 +168,7 @@ TEST_F(RoundDriverTest, RefusedAuctionCallsLeaveTheAuctionUntouched) {
 }
 
 TEST_F(RoundDriverTest, SelectionRefusesCallsOfTheWrongPass) {
-    Start(rules::GameMode::Belote, 11);
+    Start(platform::GameMode::Belote, 11);
     const int first = Round().Next().seat;
     const CardSuit turned = Round().TurnedCard()->cardSuit;
     EXPECT_FALSE(Round().Answer(first, AuctionCall::NameSuit(CardSuit::Spade)).Taken());
@@ -189,12 +189,12 @@ TEST_F(RoundDriverTest, SelectionRefusesCallsOfTheWrongPass) {
 }
 
 TEST_F(RoundDriverTest, BothThrowInsMoveTheFirstPlayerOn) {
-    for (rules::GameMode mode : {rules::GameMode::Belote, rules::GameMode::Coinche}) {
-        SCOPED_TRACE(mode == rules::GameMode::Belote ? "Belote" : "Coinche");
+    for (platform::GameMode mode : {platform::GameMode::Belote, platform::GameMode::Coinche}) {
+        SCOPED_TRACE(mode == platform::GameMode::Belote ? "Belote" : "Coinche");
         platform::AppContext::Reset();
         Start(mode, 5);
         const int first = Table().firstMovePlayerIndex;
-        const int passes = mode == rules::GameMode::Belote ? 8 : 4;
+        const int passes = mode == platform::GameMode::Belote ? 8 : 4;
         for (int answer = 0; answer < passes; ++answer)
             ASSERT_TRUE(Round().Answer(Round().Next().seat, AuctionCall::Pass()).Taken());
         EXPECT_EQ(Round().Next().kind, NeedKind::ThrownIn);
@@ -207,7 +207,7 @@ TEST_F(RoundDriverTest, BothThrowInsMoveTheFirstPlayerOn) {
 }
 
 TEST_F(RoundDriverTest, TheLastTrickPlaysItselfAndTheDealSettles) {
-    Start(rules::GameMode::Coinche, 21);
+    Start(platform::GameMode::Coinche, 21);
     AdvanceUntil([](const flow::RoundNeed& need) { return need.kind == NeedKind::LastTrickCard; });
     for (int card = 0; card < 4; ++card) {
         ASSERT_EQ(Round().Next().kind, NeedKind::LastTrickCard);

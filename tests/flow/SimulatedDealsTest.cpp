@@ -74,7 +74,7 @@ private:
 };
 
 
-class SimulatedDealsTest : public testing_support::FreshApp, public ::testing::WithParamInterface<rules::GameMode> {
+class SimulatedDealsTest : public testing_support::FreshApp, public ::testing::WithParamInterface<platform::GameMode> {
 protected:
     // The call `decide` makes with the game's random source rewound afterwards, so that it can be
     // asked again with the hidden hands changed.
@@ -128,7 +128,7 @@ protected:
     }
 
     // `games` seeded games of `dealsPerGame` deals each; answers the deals that brought in the exchange.
-    int PlayGames(rules::GameMode mode, int games, int dealsPerGame) {
+    int PlayGames(platform::GameMode mode, int games, int dealsPerGame) {
         int helpedDeals = 0;
         for (int game = 1; game <= games; ++game) {
             platform::GameRandom().Seed(static_cast<std::uint64_t>(game));
@@ -147,13 +147,13 @@ protected:
         return helpedDeals;
     }
 
-    static void CheckOutcome(rules::GameMode mode, const DealOutcome& outcome) {
+    static void CheckOutcome(platform::GameMode mode, const DealOutcome& outcome) {
         const int us = static_cast<int>(Group::US);
         const int them = static_cast<int>(Group::THEM);
         EXPECT_EQ(outcome.roundScore[us] + outcome.roundScore[them], 162);
         EXPECT_EQ(outcome.tricks[us] + outcome.tricks[them], 8);
         EXPECT_EQ(outcome.poolAfter[us], outcome.poolAfter[them]);
-        if (mode == rules::GameMode::Belote) {
+        if (mode == platform::GameMode::Belote) {
             // Everything the deal was worth went to the totals or into the pool.
             const bool capot = outcome.tricks[us] == 8 || outcome.tricks[them] == 8;
             const int worth = (capot ? 252 : 162) + outcome.beloteScore[us] + outcome.beloteScore[them];
@@ -175,8 +175,8 @@ TEST_P(SimulatedDealsTest, DISABLED_HundredThousandDeals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, SimulatedDealsTest,
-                         ::testing::Values(rules::GameMode::Belote, rules::GameMode::Coinche),
-                         [](const auto& info) { return info.param == rules::GameMode::Belote ? "Belote" : "Coinche"; });
+                         ::testing::Values(platform::GameMode::Belote, platform::GameMode::Coinche),
+                         [](const auto& info) { return info.param == platform::GameMode::Belote ? "Belote" : "Coinche"; });
 
 }  // namespace
 }  // namespace flow_test

@@ -14,13 +14,13 @@
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
 
+using platform::GameMode;
 using platform::LogCapture;
 using platform::LogLevel;
 using progress::BeloteRankManager;
 using progress::DealScoreFacts;
 using progress::PlayerRank;
 using services::TurnMatchResult;
-using shell::GameMode;
 
 namespace {
 

@@ -28,7 +28,7 @@ protected:
     void Deal(int takerSeat, const CoincheRow& row) {
         auto& t = Table();
         t.ReinitializeData_newGame();
-        t.gameMode = rules::GameMode::Coinche;
+        t.gameMode = platform::GameMode::Coinche;
         t.hasTrumpCardPlayerIndex = takerSeat;
         t.bidScore = row.bid;
         t.bidSuit = t.trumpSuit = row.suit;

@@ -130,7 +130,7 @@ TEST_F(TableState, SeatThreeHandsTheFirstMoveToSeatZero) {
 
 TEST_F(TableState, NextDealClearsTheDealAndKeepsTheGame) {
     PlayOutADeal();
-    Table().gameMode = rules::GameMode::Belote;
+    Table().gameMode = platform::GameMode::Belote;
     Table().ReinitializeData_nextGame();
     ExpectDealFieldsReset();
     auto& t = Table();
@@ -149,7 +149,7 @@ TEST_F(TableState, NextDealClearsTheDealAndKeepsTheGame) {
 
 TEST_F(TableState, NextCoincheDealAlsoClearsTheContract) {
     PlayOutADeal();
-    Table().gameMode = rules::GameMode::Coinche;
+    Table().gameMode = platform::GameMode::Coinche;
     Table().ReinitializeData_nextGame();
     ExpectDealFieldsReset();
     auto& t = Table();

@@ -9,10 +9,10 @@
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
 
+using platform::GameMode;
 using platform::LogCapture;
 using platform::LogLevel;
 using shell::GameConst;
-using shell::GameMode;
 
 namespace {
 

@@ -24,7 +24,7 @@ int G(Group group) {
 
 }  // namespace
 
-TableSimulation::TableSimulation(rules::GameMode mode, players::DecisionView* view)
+TableSimulation::TableSimulation(platform::GameMode mode, players::DecisionView* view)
     : mode(mode), game(flow::GameSetup{mode, 100000, false}, platform::GameRandom(), platform::Preferences(), view) {}
 
 void TableSimulation::StartGame() {
@@ -57,7 +57,7 @@ bool TableSimulation::Step(std::string& trick, int& tricksDone) {
             if (keepTranscript) {
                 transcript += "trump " + std::string(rules::SuitName(table.trumpSuit)) + " by " +
                               std::to_string(table.hasTrumpCardPlayerIndex);
-                if (mode == rules::GameMode::Coinche)
+                if (mode == platform::GameMode::Coinche)
                     transcript += " at " + std::to_string(rules::BidScoreValue(table.bidScore)) +
                                   (table.hasCoinche ? " coinched" : "") + (table.hasSurCoinche ? " surcoinched" : "");
                 transcript += "\n";

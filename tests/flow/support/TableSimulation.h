@@ -10,7 +10,7 @@
 #include "flow/round/GameDriver.h"
 #include "rules/BidScore.h"
 #include "rules/Card.h"
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 
 namespace players {
 class DecisionView;
@@ -45,7 +45,7 @@ struct DealOutcome {
 class TableSimulation {
 public:
     // The app's table state, seats, preferences and random source; `view` may be null.
-    explicit TableSimulation(rules::GameMode mode, players::DecisionView* view = nullptr);
+    explicit TableSimulation(platform::GameMode mode, players::DecisionView* view = nullptr);
 
     void StartGame();
     // One deal from the shuffle to the settlement (thrown-in deals dealt again); the table is then
@@ -63,7 +63,7 @@ private:
     bool Step(std::string& trick, int& tricksDone);
     void RecordHands(const char* when);
 
-    rules::GameMode mode;
+    platform::GameMode mode;
     flow::GameDriver game;
 };
 
