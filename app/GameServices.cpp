@@ -40,15 +40,15 @@ void ConnectGameServices(const GameServiceOptions& options) {
     RegisterScreenModules();
 
     progress::ConnectSeatRegistry(rules::PlayerController::GetInstance());
-    rules::GameController::GetInstance().SetStatsRecorder(&progress::StatsRecorder::Instance());
+    rules::GameController::GetInstance().SetStatsRecorder(&progress::StatsRecorder::GetInstance());
     rules::GameDefine::SetTextLookup(
-        [](const std::string& key) { return shell::LanguageService::Instance().GetStringByKey(key, "Not Found"); });
+        [](const std::string& key) { return shell::LanguageService::GetInstance().GetStringByKey(key, "Not Found"); });
 
     themes::SpriteManger::SetChoicesProvider([] {
-        const shell::GameConst& settings = shell::GameConst::Get();
+        const shell::GameConst& settings = shell::GameConst::GetInstance();
         return themes::SpriteChoices{settings.cardFaceIndex, settings.cardBackIndex,
                                      settings.gameMode == platform::GameMode::Coinche,
-                                     shell::LanguageService::Instance().CurrentLanguage()};
+                                     shell::LanguageService::GetInstance().CurrentLanguage()};
     });
 }
 

@@ -45,7 +45,7 @@ void BeloteRankManager::AddExp() { AddExp(dealFacts ? dealFacts() : DealScoreFac
 void BeloteRankManager::AddExp(const DealScoreFacts& facts) {
     CheckWinGame(facts);
     lvlupNeedPlay = false;
-    PlayerRank& rank = PlayerRank::Get();
+    PlayerRank& rank = PlayerRank::GetInstance();
     const int award = ExpFor(matchResult);
     rank.nowExp = rank.nowExp > std::numeric_limits<int>::max() - award ? std::numeric_limits<int>::max()
                                                                            : rank.nowExp + award;

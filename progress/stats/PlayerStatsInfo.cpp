@@ -43,7 +43,7 @@ PlayerStatsSet& PlayerStatsInfo::Belote() { return State().belote; }
 PlayerStatsSet& PlayerStatsInfo::Coinche() { return State().coinche; }
 
 PlayerStatsSet* PlayerStatsInfo::Current() {
-    switch (shell::GameConst::Get().gameMode) {
+    switch (shell::GameConst::GetInstance().gameMode) {
         case platform::GameMode::Belote:
             return &Belote();
         case platform::GameMode::Coinche:
@@ -68,7 +68,7 @@ void PlayerStatsInfo::StatsInfoSave_Belote() { StatsFile(StatsFileKind::Belote).
 void PlayerStatsInfo::StatsInfoSave_Coinche() { StatsFile(StatsFileKind::Coinche).Save(Coinche()); }
 
 void PlayerStatsInfo::SaveData() {
-    switch (shell::GameConst::Get().gameMode) {
+    switch (shell::GameConst::GetInstance().gameMode) {
         case platform::GameMode::Belote:
             StatsInfoSave_Belote();
             break;

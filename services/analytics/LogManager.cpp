@@ -76,7 +76,7 @@ void LogManager::LogButtonSound(bool isOpen) { SendGameState("Button_Tips", OnOf
 void LogManager::LogButtonTips(bool isOpen) { SendGameState("Button_GameSound", OnOff(isOpen)); }
 
 void LogManager::LogButtonLanguage(int index) {
-    const auto& names = shell::LanguageService::Instance().LanguageNames;
+    const auto& names = shell::LanguageService::GetInstance().LanguageNames;
     const bool known = index >= 0 && static_cast<std::size_t>(index) < names.size();
     SendGameState("Button_Language", known ? names[static_cast<std::size_t>(index)] : std::string());
 }

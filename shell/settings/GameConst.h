@@ -1,7 +1,7 @@
 #pragma once
 // The player's settings, process-wide, with the settings file "GameSetting.xml" in the data folder.
 // The values live in the app context so a test starts from the defaults; any Part reads them through
-// GameConst::Get().
+// GameConst::GetInstance().
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -32,7 +32,7 @@ public:
     std::array<int, 4> TotalScore_Belote = {501, 701, 1001, 1501};
     std::array<int, 4> TotalScore_Coinche = {701, 1001, 1501, 2501};
 
-    static GameConst& Get();
+    static GameConst& GetInstance();
 
     static const std::array<int, 4>& GetTotalScoreList();
 

@@ -53,7 +53,7 @@ void UIManager::OpenModule(const std::string& moduleName) {
     module->GetElement().SetAsLastSibling();
     module->OpenModuleView();
     if (!IsExpected(moduleName))
-        if (UIViewController* controller = UIViewController::Instance()) controller->PushView(module);
+        if (UIViewController* controller = UIViewController::GetInstance()) controller->PushView(module);
 }
 
 void UIManager::CloseModule(const std::string& moduleName) {

@@ -58,7 +58,7 @@ void UIModuleBase::CloseModuleViewAnime() {
         myUIView->Hide();
     else
         GetElement().SetActive(false);
-    if (UIViewController* controller = UIViewController::Instance()) controller->PopViewOnly();
+    if (UIViewController* controller = UIViewController::GetInstance()) controller->PopViewOnly();
 }
 
 void UIModuleBase::AdjustImageWidth(platform::Element& rect, float maxWidth) {
