@@ -1,11 +1,12 @@
 #include "progress/rank/PlayerRank.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/PendingSaves.h"
 #include "platform/core/Singleton.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/localization/TextKeys.h"
@@ -24,7 +25,9 @@ std::string DefaultName() {
 
 }  // namespace
 
-PlayerRank& PlayerRank::Get() { return platform::Singleton<PlayerRank>::GetInstance(); }
+PlayerRank& PlayerRank::Get() {
+    return platform::Singleton<PlayerRank>::GetInstance();
+}
 
 const shell::PositionalXmlLayout& PlayerRank::Layout() {
     static const shell::PositionalXmlLayout layout{"RankData", {"PlayerName", "PlayerLvl", "PlayerNowExp"}};
@@ -69,20 +72,20 @@ void PlayerRank::RankLoad() {
     const bool nameReadable = !read.texts.empty() && read.texts[0].has_value();
     const std::string problems = Apply(read, rank, nameReadable ? std::string() : DefaultName());
     if (!problems.empty()) {
-        platform::LogError(fmt::format("RankData.xml damaged ({}); unreadable values reset and the file rewritten",
-                                       problems));
-        RankFile().Rewrite({rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)});
+        platform::LogError(
+            fmt::format("RankData.xml damaged ({}); unreadable values reset and the file rewritten", problems));
+        const bool saved = RankFile().Rewrite({rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)});
+        platform::PendingSaves::Record("RankData.xml", saved, [] { return RankSave(); });
     }
 }
 
-void PlayerRank::RankSave() {
+bool PlayerRank::RankSave() {
     const PlayerRank& rank = Get();
     const shell::PositionalXmlFile file = RankFile();
     const std::vector<std::string> texts = {rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)};
-    if (file.Exists())
-        file.Save(texts);
-    else
-        file.Rewrite(texts);
+    const bool saved = file.Exists() ? file.Save(texts) : file.Rewrite(texts);
+    platform::PendingSaves::Record("RankData.xml", saved, [] { return RankSave(); });
+    return saved;
 }
 
 int PlayerRank::LevelForExp(int exp) {

@@ -1,14 +1,15 @@
 #include "shell/settings/GameConst.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <pugixml.hpp>
 #include <vector>
 
-#include <fmt/format.h>
-#include <pugixml.hpp>
-
 #include "platform/core/AppContext.h"
-#include "platform/core/AtomicFile.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
+#include "platform/core/PendingSaves.h"
 #include "platform/core/Singleton.h"
 #include "shell/settings/DeviceInfo.h"
 #include "shell/settings/PositionalXmlFile.h"
@@ -19,10 +20,9 @@ namespace {
 
 // Position order of the file; the save addresses them by position, the load by name.
 const PositionalXmlLayout& SettingLayout() {
-    static const PositionalXmlLayout layout{
-        "GameSetting",
-        {"GameSpeed", "soundsOpen", "language", "gameThemeIndex", "CardFaceIndex", "cardBackIndex", "tipsOpen",
-         "gameModex"}};
+    static const PositionalXmlLayout layout{"GameSetting",
+                                            {"GameSpeed", "soundsOpen", "language", "gameThemeIndex", "CardFaceIndex",
+                                             "cardBackIndex", "tipsOpen", "gameModex"}};
     return layout;
 }
 
@@ -38,13 +38,15 @@ std::vector<std::string> CurrentTexts() {
             c.gameMode == GameMode::Coinche ? "C" : "B"};
 }
 
-PositionalXmlFile SettingFile() { return PositionalXmlFile(GameConst::SettingFilePath(), SettingLayout()); }
+PositionalXmlFile SettingFile() {
+    return PositionalXmlFile(GameConst::SettingFilePath(), SettingLayout());
+}
 
 // The end of a load raises the app's settings re-save event; a load whose texts failed to convert
 // listens to it with the rewrite, once, so the bad text does not come back.
 void RaiseGameConstReSave(bool rewrite) {
-    const int listener = rewrite ? ui::ActionManager::AddGameConstReSaveListener([] { GameConst::ReSaveSettingFile(); })
-                                 : 0;
+    const int listener =
+        rewrite ? ui::ActionManager::AddGameConstReSaveListener([] { GameConst::ReSaveSettingFile(); }) : 0;
     ui::ActionManager::GameConstReSave();
     if (rewrite) ui::ActionManager::RemoveGameConstReSaveListener(listener);
 }
@@ -58,43 +60,74 @@ void ReportConversionFailure(std::string_view text) {
 }
 }  // namespace detail
 
-GameConst& GameConst::Get() { return platform::Singleton<GameConst>::GetInstance(); }
+GameConst& GameConst::Get() {
+    return platform::Singleton<GameConst>::GetInstance();
+}
 
 const std::array<int, 4>& GameConst::GetTotalScoreList() {
     const GameConst& c = Get();
     return c.gameMode == GameMode::Coinche ? c.TotalScore_Coinche : c.TotalScore_Belote;
 }
 
-std::filesystem::path GameConst::SettingFilePath() { return platform::DataFolder() / "GameSetting.xml"; }
+std::filesystem::path GameConst::SettingFilePath() {
+    return platform::DataFolder() / "GameSetting.xml";
+}
 
-void GameConst::LoadSetting() { LoadGameSetting(); }
+void GameConst::LoadSetting() {
+    LoadGameSetting();
+}
 
 void GameConst::LoadGameSetting() {
     const PositionalXmlFile file = SettingFile();
-    if (!file.Exists()) {
+    platform::FileReadResult read = platform::ReadFileBounded(file.Path(), PositionalXmlFile::kMaxBytes);
+    if (read.status == platform::FileReadStatus::Missing) {
         SaveGameSetting();
         return;
     }
     GameConst& c = Get();
     pugi::xml_document document;
     pugi::xml_node root;
-    const auto text = platform::ReadWholeFile(file.Path());
-    if (text && text->size() <= PositionalXmlFile::kMaxBytes &&
-        document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8))
+    std::string damage;
+    bool cutShort = false;
+    if (read.Ok() || read.status == platform::FileReadStatus::TooLarge) {
+        const pugi::xml_parse_result parsed =
+            document.load_buffer(read.text.data(), read.text.size(), pugi::parse_default, pugi::encoding_utf8);
         root = document.child("GameSetting");
+        cutShort = !parsed;
+        if (!parsed)
+            damage = fmt::format("not XML ({} at byte {})", parsed.description(), parsed.offset);
+        else if (!read.Ok())
+            damage = read.problem;
+    } else {
+        damage = read.problem;
+    }
     if (!root) {
         // Nothing trustworthy to read: keep the values in memory and write them out whole.
-        platform::LogError("GameSetting.xml cannot be read; rewritten from the current settings");
+        platform::LogError(fmt::format("GameSetting.xml cannot be read ({}); rewritten from the current settings",
+                                       damage.empty() ? "no GameSetting element" : damage));
         GameConfigSetting();
         ReSaveSettingFile();
         return;
     }
 
+    // A file cut short keeps every setting before the cut; the element the parser stopped in may be
+    // missing its end, so it is not trusted.
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element) children.push_back(child);
+    if (cutShort && !children.empty()) children.pop_back();
+    if (!damage.empty())
+        platform::LogError(
+            fmt::format("GameSetting.xml damaged ({}); the {} readable setting(s) are kept and the "
+                        "file rewritten",
+                        damage, children.size()));
+
     bool failed = false;
+    bool repair = !damage.empty();
     auto textOf = [&](const char* name) -> std::optional<std::string> {
-        const pugi::xml_node element = root.child(name);
-        if (!element) return std::nullopt;
-        return std::string(element.text().get());
+        for (const pugi::xml_node& child : children)
+            if (std::string_view(child.name()) == name) return std::string(child.text().get());
+        return std::nullopt;
     };
     auto readBool = [&](const char* name, bool fallback) {
         const auto value = textOf(name);
@@ -103,7 +136,14 @@ void GameConst::LoadGameSetting() {
     auto readIndex = [&](const char* name, int highest) {
         const auto value = textOf(name);
         const int index = IsEmpty(value) ? 0 : ConvertToGenericType<int>(*value, &failed);
-        return std::clamp(index, 0, highest);
+        const int clamped = std::clamp(index, 0, highest);
+        if (clamped != index) {
+            platform::LogWarning(
+                fmt::format("GameSetting.xml {} {} is outside 0..{}; {} is used and the file rewritten", name, index,
+                            highest, clamped));
+            repair = true;
+        }
+        return clamped;
     };
     c.quickGame = readBool("GameSpeed", false);
     c.soundsOpen = readBool("soundsOpen", true);
@@ -115,14 +155,13 @@ void GameConst::LoadGameSetting() {
     c.gameMode = textOf("gameModex") == std::optional<std::string>("C") ? GameMode::Coinche : GameMode::Belote;
 
     GameConfigSetting();
-    RaiseGameConstReSave(failed);
-    if (failed) return;
+    RaiseGameConstReSave(failed || repair);
+    if (failed || repair) return;
     // The save writes by position: a file whose elements are missing or out of order is made whole now,
     // so that no value lands in another setting's element.
     std::size_t position = 0;
     bool inOrder = true;
-    for (pugi::xml_node child : root.children()) {
-        if (child.type() != pugi::node_element) continue;
+    for (const pugi::xml_node& child : children) {
         if (position < SettingLayout().elements.size() && SettingLayout().elements[position] != child.name())
             inOrder = false;
         ++position;
@@ -133,20 +172,27 @@ void GameConst::LoadGameSetting() {
     }
 }
 
-void GameConst::SaveGameSetting() {
+bool GameConst::SaveGameSetting() {
     const PositionalXmlFile file = SettingFile();
-    if (!file.Exists()) {
-        ReSaveSettingFile();
-        return;
-    }
+    if (!file.Exists()) return ReSaveSettingFile();
     // A file with fewer than eight elements (never written by us) is rewritten whole by Save.
-    file.Save(CurrentTexts());
+    const bool saved = file.Save(CurrentTexts());
+    platform::PendingSaves::Record("GameSetting.xml", saved, [] { return SaveGameSetting(); });
+    return saved;
 }
 
-void GameConst::ReSaveSettingFile() { SettingFile().Rewrite(CurrentTexts()); }
+bool GameConst::ReSaveSettingFile() {
+    const bool saved = SettingFile().Rewrite(CurrentTexts());
+    platform::PendingSaves::Record("GameSetting.xml", saved, [] { return ReSaveSettingFile(); });
+    return saved;
+}
 
-double GameConst::GameTimeFactor() { return Get().quickGame ? 2.5 : 1.5; }
-float GameConst::MasterVolume() { return Get().soundsOpen ? 1.0f : 0.0f; }
+double GameConst::GameTimeFactor() {
+    return Get().quickGame ? 2.5 : 1.5;
+}
+float GameConst::MasterVolume() {
+    return Get().soundsOpen ? 1.0f : 0.0f;
+}
 
 void GameConst::GameConfigSetting() {
     if (Get().configApplier) Get().configApplier(GameTimeFactor(), MasterVolume());

@@ -1,11 +1,11 @@
 #include "shell/settings/PositionalXmlFile.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
+
 #include <pugixml.hpp>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 
 namespace shell {
@@ -13,9 +13,7 @@ namespace {
 
 struct StringWriter final : pugi::xml_writer {
     std::string text;
-    void write(const void* data, std::size_t size) override {
-        text.append(static_cast<const char*>(data), size);
-    }
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
 };
 
 std::string ToText(const pugi::xml_document& document) {
@@ -27,8 +25,7 @@ std::string ToText(const pugi::xml_document& document) {
 // Version "1.0", encoding "UTF-8" and nothing else, whatever the file had.
 void EnsureDeclaration(pugi::xml_document& document) {
     pugi::xml_node declaration = document.first_child();
-    if (declaration.type() != pugi::node_declaration)
-        declaration = document.prepend_child(pugi::node_declaration);
+    if (declaration.type() != pugi::node_declaration) declaration = document.prepend_child(pugi::node_declaration);
     while (declaration.first_attribute()) declaration.remove_attribute(declaration.first_attribute());
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "UTF-8";
@@ -74,42 +71,40 @@ PositionalXmlRead PositionalXmlFile::ParseText(const std::string& text, const Po
     } else if (truncated) {
         read.damage = "file too large";
     }
-    for (std::size_t i = 0; i < children.size() && i < read.texts.size(); ++i)
-        read.texts[i] = children[i].text().get();
+    for (std::size_t i = 0; i < children.size() && i < read.texts.size(); ++i) read.texts[i] = children[i].text().get();
     if (!read.Damaged() && children.size() < layout.elements.size())
         read.damage = fmt::format("{} of {} elements", children.size(), layout.elements.size());
     return read;
 }
 
 PositionalXmlRead PositionalXmlFile::Read() const {
+    platform::FileReadResult file = platform::ReadFileBounded(path, kMaxBytes);
+    switch (file.status) {
+        case platform::FileReadStatus::Missing: {
+            PositionalXmlRead read;
+            read.texts.assign(layout.elements.size(), std::nullopt);
+            return read;
+        }
+        case platform::FileReadStatus::Read:
+            return ParseText(file.text, layout);
+        case platform::FileReadStatus::TooLarge:
+            return ParseText(file.text, layout, true);
+        case platform::FileReadStatus::NotRegular:
+        case platform::FileReadStatus::Failed:
+            break;
+    }
     PositionalXmlRead read;
     read.texts.assign(layout.elements.size(), std::nullopt);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return read;
-    const auto size = std::filesystem::file_size(path, ec);
-    std::string text;
-    bool truncated = false;
-    if (!ec && size > kMaxBytes) {
-        std::ifstream in(path, std::ios::binary);
-        text.resize(kMaxBytes);
-        in.read(text.data(), static_cast<std::streamsize>(kMaxBytes));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        truncated = true;
-    } else if (auto whole = platform::ReadWholeFile(path)) {
-        text = std::move(*whole);
-    } else {
-        read.exists = true;
-        read.damage = "cannot read the file";
-        return read;
-    }
-    return ParseText(text, layout, truncated);
+    read.exists = true;
+    read.damage = "cannot read the file: " + file.problem;
+    return read;
 }
 
 bool PositionalXmlFile::Save(const std::vector<std::string>& texts) const {
-    const auto existing = platform::ReadWholeFile(path);
-    if (!existing || existing->size() > kMaxBytes) return Rewrite(texts);
+    const platform::FileReadResult existing = platform::ReadFileBounded(path, kMaxBytes);
+    if (!existing.Ok()) return Rewrite(texts);
     pugi::xml_document document;
-    if (!document.load_buffer(existing->data(), existing->size(), pugi::parse_default | pugi::parse_declaration,
+    if (!document.load_buffer(existing.text.data(), existing.text.size(), pugi::parse_default | pugi::parse_declaration,
                               pugi::encoding_utf8))
         return Rewrite(texts);
     const std::vector<pugi::xml_node> children = ElementChildren(document.child(layout.root.c_str()));
