@@ -2,9 +2,7 @@
 
 namespace platform {
 
-bool MemoryPreferenceStore::HasKey(const std::string& key) const {
-    return values.count(key) != 0;
-}
+bool MemoryPreferenceStore::HasKey(const std::string& key) const { return values.count(key) != 0; }
 
 int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values.find(key);

@@ -1,8 +1,8 @@
 #include "progress/rank/PlayerRank.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
@@ -25,9 +25,7 @@ std::string DefaultName() {
 
 }  // namespace
 
-PlayerRank& PlayerRank::Get() {
-    return platform::Singleton<PlayerRank>::GetInstance();
-}
+PlayerRank& PlayerRank::Get() { return platform::Singleton<PlayerRank>::GetInstance(); }
 
 const shell::PositionalXmlLayout& PlayerRank::Layout() {
     static const shell::PositionalXmlLayout layout{"RankData", {"PlayerName", "PlayerLvl", "PlayerNowExp"}};
@@ -72,8 +70,8 @@ void PlayerRank::RankLoad() {
     const bool nameReadable = !read.texts.empty() && read.texts[0].has_value();
     const std::string problems = Apply(read, rank, nameReadable ? std::string() : DefaultName());
     if (!problems.empty()) {
-        platform::LogError(
-            fmt::format("RankData.xml damaged ({}); unreadable values reset and the file rewritten", problems));
+        platform::LogError(fmt::format("RankData.xml damaged ({}); unreadable values reset and the file rewritten",
+                                       problems));
         const bool saved = RankFile().Rewrite({rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)});
         platform::PendingSaves::Record("RankData.xml", saved, [] { return RankSave(); });
     }

@@ -17,13 +17,9 @@ struct StatsState {
     std::function<StatsTableFacts()> tableFacts;
 };
 
-StatsState& State() {
-    return platform::Singleton<StatsState>::GetInstance();
-}
+StatsState& State() { return platform::Singleton<StatsState>::GetInstance(); }
 
-StatsTableFacts TableFacts() {
-    return State().tableFacts ? State().tableFacts() : StatsTableFacts::FromTable();
-}
+StatsTableFacts TableFacts() { return State().tableFacts ? State().tableFacts() : StatsTableFacts::FromTable(); }
 
 // Counters from a hand-edited file may sit at the top of the range; they stop there.
 void Increment(int& counter) {
@@ -43,19 +39,13 @@ StatsTableFacts StatsTableFacts::FromTable() {
     return {table.hasTrumpCardPlayerIndex, table.UsWinRoudNum, table.TheirWinRoudNum};
 }
 
-PlayerStatsSet& PlayerStatsInfo::Belote() {
-    return State().belote;
-}
-PlayerStatsSet& PlayerStatsInfo::Coinche() {
-    return State().coinche;
-}
+PlayerStatsSet& PlayerStatsInfo::Belote() { return State().belote; }
+PlayerStatsSet& PlayerStatsInfo::Coinche() { return State().coinche; }
 
 PlayerStatsSet* PlayerStatsInfo::Current() {
     switch (shell::GameConst::Get().gameMode) {
-        case shell::GameMode::Belote:
-            return &Belote();
-        case shell::GameMode::Coinche:
-            return &Coinche();
+        case shell::GameMode::Belote: return &Belote();
+        case shell::GameMode::Coinche: return &Coinche();
     }
     return nullptr;
 }
@@ -64,31 +54,21 @@ void PlayerStatsInfo::SetTableFactsProvider(std::function<StatsTableFacts()> pro
     State().tableFacts = std::move(provider);
 }
 
-void PlayerStatsInfo::StatsInfoRead_Belote() {
-    StatsFile(StatsFileKind::Belote).Read(Belote());
-}
-void PlayerStatsInfo::StatsInfoRead_Coinche() {
-    StatsFile(StatsFileKind::Coinche).Read(Coinche());
-}
+void PlayerStatsInfo::StatsInfoRead_Belote() { StatsFile(StatsFileKind::Belote).Read(Belote()); }
+void PlayerStatsInfo::StatsInfoRead_Coinche() { StatsFile(StatsFileKind::Coinche).Read(Coinche()); }
 
 void PlayerStatsInfo::LoadData() {
     StatsInfoRead_Belote();
     StatsInfoRead_Coinche();
 }
 
-bool PlayerStatsInfo::StatsInfoSave_Belote() {
-    return StatsFile(StatsFileKind::Belote).Save(Belote());
-}
-bool PlayerStatsInfo::StatsInfoSave_Coinche() {
-    return StatsFile(StatsFileKind::Coinche).Save(Coinche());
-}
+bool PlayerStatsInfo::StatsInfoSave_Belote() { return StatsFile(StatsFileKind::Belote).Save(Belote()); }
+bool PlayerStatsInfo::StatsInfoSave_Coinche() { return StatsFile(StatsFileKind::Coinche).Save(Coinche()); }
 
 bool PlayerStatsInfo::SaveData() {
     switch (shell::GameConst::Get().gameMode) {
-        case shell::GameMode::Belote:
-            return StatsInfoSave_Belote();
-        case shell::GameMode::Coinche:
-            return StatsInfoSave_Coinche();
+        case shell::GameMode::Belote: return StatsInfoSave_Belote();
+        case shell::GameMode::Coinche: return StatsInfoSave_Coinche();
     }
     return false;
 }

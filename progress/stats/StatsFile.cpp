@@ -1,9 +1,9 @@
 #include "progress/stats/StatsFile.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <variant>
+
+#include <fmt/format.h>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
@@ -77,7 +77,7 @@ std::string StatsFile::Apply(const shell::PositionalXmlRead& read, PlayerStatsSe
         if (auto member = std::get_if<int PlayerStatsSet::*>(&field.member)) {
             const auto value = text ? shell::ParseIntText(*text) : std::nullopt;
             if (text && !value) note(fmt::format("{} \"{}\" is not a whole number", field.element, *text));
-            set.** member = value.value_or(0);
+            set.**member = value.value_or(0);
         } else {
             const auto floatMember = std::get<float PlayerStatsSet::*>(field.member);
             const auto value = text ? shell::ParseFloatText(*text) : std::nullopt;

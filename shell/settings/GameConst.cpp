@@ -1,10 +1,10 @@
 #include "shell/settings/GameConst.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <pugixml.hpp>
 #include <vector>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/FileRead.h"
@@ -20,9 +20,10 @@ namespace {
 
 // Position order of the file; the save addresses them by position, the load by name.
 const PositionalXmlLayout& SettingLayout() {
-    static const PositionalXmlLayout layout{"GameSetting",
-                                            {"GameSpeed", "soundsOpen", "language", "gameThemeIndex", "CardFaceIndex",
-                                             "cardBackIndex", "tipsOpen", "gameModex"}};
+    static const PositionalXmlLayout layout{
+        "GameSetting",
+        {"GameSpeed", "soundsOpen", "language", "gameThemeIndex", "CardFaceIndex", "cardBackIndex", "tipsOpen",
+         "gameModex"}};
     return layout;
 }
 
@@ -38,15 +39,13 @@ std::vector<std::string> CurrentTexts() {
             c.gameMode == GameMode::Coinche ? "C" : "B"};
 }
 
-PositionalXmlFile SettingFile() {
-    return PositionalXmlFile(GameConst::SettingFilePath(), SettingLayout());
-}
+PositionalXmlFile SettingFile() { return PositionalXmlFile(GameConst::SettingFilePath(), SettingLayout()); }
 
 // The end of a load raises the app's settings re-save event; a load whose texts failed to convert
 // listens to it with the rewrite, once, so the bad text does not come back.
 void RaiseGameConstReSave(bool rewrite) {
-    const int listener =
-        rewrite ? ui::ActionManager::AddGameConstReSaveListener([] { GameConst::ReSaveSettingFile(); }) : 0;
+    const int listener = rewrite ? ui::ActionManager::AddGameConstReSaveListener([] { GameConst::ReSaveSettingFile(); })
+                                 : 0;
     ui::ActionManager::GameConstReSave();
     if (rewrite) ui::ActionManager::RemoveGameConstReSaveListener(listener);
 }
@@ -60,22 +59,16 @@ void ReportConversionFailure(std::string_view text) {
 }
 }  // namespace detail
 
-GameConst& GameConst::Get() {
-    return platform::Singleton<GameConst>::GetInstance();
-}
+GameConst& GameConst::Get() { return platform::Singleton<GameConst>::GetInstance(); }
 
 const std::array<int, 4>& GameConst::GetTotalScoreList() {
     const GameConst& c = Get();
     return c.gameMode == GameMode::Coinche ? c.TotalScore_Coinche : c.TotalScore_Belote;
 }
 
-std::filesystem::path GameConst::SettingFilePath() {
-    return platform::DataFolder() / "GameSetting.xml";
-}
+std::filesystem::path GameConst::SettingFilePath() { return platform::DataFolder() / "GameSetting.xml"; }
 
-void GameConst::LoadSetting() {
-    LoadGameSetting();
-}
+void GameConst::LoadSetting() { LoadGameSetting(); }
 
 void GameConst::LoadGameSetting() {
     const PositionalXmlFile file = SettingFile();
@@ -187,12 +180,8 @@ bool GameConst::ReSaveSettingFile() {
     return saved;
 }
 
-double GameConst::GameTimeFactor() {
-    return Get().quickGame ? 2.5 : 1.5;
-}
-float GameConst::MasterVolume() {
-    return Get().soundsOpen ? 1.0f : 0.0f;
-}
+double GameConst::GameTimeFactor() { return Get().quickGame ? 2.5 : 1.5; }
+float GameConst::MasterVolume() { return Get().soundsOpen ? 1.0f : 0.0f; }
 
 void GameConst::GameConfigSetting() {
     if (Get().configApplier) Get().configApplier(GameTimeFactor(), MasterVolume());

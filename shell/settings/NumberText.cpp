@@ -1,10 +1,10 @@
 #include "shell/settings/NumberText.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include <fmt/format.h>
 
 namespace shell {
 namespace {
@@ -92,9 +92,7 @@ std::string FormatGeneralFloat(float value) {
     return text;
 }
 
-std::string BoolText(bool value) {
-    return value ? "True" : "False";
-}
+std::string BoolText(bool value) { return value ? "True" : "False"; }
 
 float RoundedRatio(int numerator, int denominator) {
     if (denominator == 0)

@@ -1,7 +1,6 @@
 #include "shell/settings/PositionalXmlFile.h"
 
 #include <fmt/format.h>
-
 #include <pugixml.hpp>
 
 #include "platform/core/AtomicFile.h"
@@ -13,7 +12,9 @@ namespace {
 
 struct StringWriter final : pugi::xml_writer {
     std::string text;
-    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+    void write(const void* data, std::size_t size) override {
+        text.append(static_cast<const char*>(data), size);
+    }
 };
 
 std::string ToText(const pugi::xml_document& document) {
@@ -25,7 +26,8 @@ std::string ToText(const pugi::xml_document& document) {
 // Version "1.0", encoding "UTF-8" and nothing else, whatever the file had.
 void EnsureDeclaration(pugi::xml_document& document) {
     pugi::xml_node declaration = document.first_child();
-    if (declaration.type() != pugi::node_declaration) declaration = document.prepend_child(pugi::node_declaration);
+    if (declaration.type() != pugi::node_declaration)
+        declaration = document.prepend_child(pugi::node_declaration);
     while (declaration.first_attribute()) declaration.remove_attribute(declaration.first_attribute());
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "UTF-8";
@@ -71,7 +73,8 @@ PositionalXmlRead PositionalXmlFile::ParseText(const std::string& text, const Po
     } else if (truncated) {
         read.damage = "file too large";
     }
-    for (std::size_t i = 0; i < children.size() && i < read.texts.size(); ++i) read.texts[i] = children[i].text().get();
+    for (std::size_t i = 0; i < children.size() && i < read.texts.size(); ++i)
+        read.texts[i] = children[i].text().get();
     if (!read.Damaged() && children.size() < layout.elements.size())
         read.damage = fmt::format("{} of {} elements", children.size(), layout.elements.size());
     return read;

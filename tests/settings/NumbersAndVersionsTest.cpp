@@ -56,18 +56,10 @@ TEST_F(NumbersAndVersions, TextParsingAcceptsOnlyWholeValues) {
         std::optional<float> asFloat;
     };
     const Case cases[] = {
-        {"12", 12, 12.f},
-        {" -7 ", -7, -7.f},
-        {"+3", 3, 3.f},
-        {"3.5", std::nullopt, 3.5f},
-        {"0,5", std::nullopt, .5f},
-        {"", std::nullopt, std::nullopt},
-        {"x", std::nullopt, std::nullopt},
-        {"12abc", std::nullopt, std::nullopt},
-        {"inf", std::nullopt, std::nullopt},
-        {"0x10", std::nullopt, std::nullopt},
-        {"2147483648", std::nullopt, 2147483648.f},
-        {"++1", std::nullopt, std::nullopt},
+        {"12", 12, 12.f},         {" -7 ", -7, -7.f},   {"+3", 3, 3.f},       {"3.5", std::nullopt, 3.5f},
+        {"0,5", std::nullopt, .5f}, {"", std::nullopt, std::nullopt}, {"x", std::nullopt, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt}, {"inf", std::nullopt, std::nullopt}, {"0x10", std::nullopt, std::nullopt},
+        {"2147483648", std::nullopt, 2147483648.f}, {"++1", std::nullopt, std::nullopt},
         {"1,5.2", std::nullopt, std::nullopt},
     };
     for (const Case& row : cases) {
@@ -84,8 +76,8 @@ TEST_F(NumbersAndVersions, RatiosRoundToFourDecimals) {
         int numerator, denominator;
         float expected;
     };
-    for (const Case& row :
-         {Case{2, 3, 0.6667f}, Case{1, 32, 0.0313f}, Case{1, 1, 1.f}, Case{0, 5, 0.f}, Case{5, 7, 0.7143f}}) {
+    for (const Case& row : {Case{2, 3, 0.6667f}, Case{1, 32, 0.0313f}, Case{1, 1, 1.f}, Case{0, 5, 0.f},
+                            Case{5, 7, 0.7143f}}) {
         EXPECT_EQ(shell::RoundedRatio(row.numerator, row.denominator), row.expected)
             << row.numerator << " / " << row.denominator;
     }
@@ -101,12 +93,9 @@ TEST_F(NumbersAndVersions, TwoDecimalsFollowTheChosenCulture) {
         const char* text;
     };
     const Case cases[] = {
-        {"fr-FR", true, 66.666666, "66.67"},
-        {"fr-FR", true, 1234.5, "1,234.50"},
-        {"en-US", false, 0.125, "0.13"},
-        {"de-DE", false, 1234.5, "1.234,50"},
-        {"fr", false, 1234567.891, "1\u00A0234\u00A0567,89"},
-        {"en", true, -0.001, "0.00"},
+        {"fr-FR", true, 66.666666, "66.67"},  {"fr-FR", true, 1234.5, "1,234.50"},
+        {"en-US", false, 0.125, "0.13"},      {"de-DE", false, 1234.5, "1.234,50"},
+        {"fr", false, 1234567.891, "1\u00A0234\u00A0567,89"}, {"en", true, -0.001, "0.00"},
         {"en", true, -2.5, "-2.50"},
     };
     for (const Case& row : cases) {
@@ -135,8 +124,8 @@ TEST_F(NumbersAndVersions, VersionNamesGiveVersionNumbers) {
         const char* name;
         int number;
     };
-    for (const Case& row : {Case{"1.2.3", 10203}, Case{"2.0.15", 20015}, Case{"10.20.30", 102030}, Case{"1.2", 10200},
-                            Case{"x.1.1", 101}, Case{"", 0}, Case{"3.4.5.6", 30405}}) {
+    for (const Case& row : {Case{"1.2.3", 10203}, Case{"2.0.15", 20015}, Case{"10.20.30", 102030},
+                            Case{"1.2", 10200}, Case{"x.1.1", 101}, Case{"", 0}, Case{"3.4.5.6", 30405}}) {
         EXPECT_EQ(VersionManager::VersionNumber(row.name), row.number) << row.name;
     }
 }
@@ -190,10 +179,8 @@ TEST_F(NumbersAndVersions, UsDateTimesRoundTrip) {
         int year, month, day, hour, minute, second;
         const char* text;
     };
-    for (const Case& row :
-         {Case{2024, 3, 7, 21, 5, 31, "3/7/2024 9:05:31 PM"}, Case{2024, 12, 31, 0, 0, 0, "12/31/2024 12:00:00 AM"},
-          Case{2025, 1, 1, 12, 30, 9, "1/1/2025 12:30:09 PM"},
-          Case{2024, 2, 29, 11, 59, 59, "2/29/2024 11:59:59 AM"}}) {
+    for (const Case& row : {Case{2024, 3, 7, 21, 5, 31, "3/7/2024 9:05:31 PM"}, Case{2024, 12, 31, 0, 0, 0, "12/31/2024 12:00:00 AM"},
+                            Case{2025, 1, 1, 12, 30, 9, "1/1/2025 12:30:09 PM"}, Case{2024, 2, 29, 11, 59, 59, "2/29/2024 11:59:59 AM"}}) {
         std::tm local{};
         local.tm_year = row.year - 1900;
         local.tm_mon = row.month - 1;
@@ -206,8 +193,8 @@ TEST_F(NumbersAndVersions, UsDateTimesRoundTrip) {
         ASSERT_TRUE(back) << row.text;
         EXPECT_EQ(shell::FormatUsDateTime(*back), row.text);
     }
-    for (const char* bad : {"", "2024-03-07 21:05:31", "2/30/2024 1:00:00 PM", "3/7/2024 13:05:31 PM",
-                            "3/7/2024 9:05:31", "3/7/2024 9:05:31 PM extra", "13/1/2024 1:00:00 AM"})
+    for (const char* bad : {"", "2024-03-07 21:05:31", "2/30/2024 1:00:00 PM", "3/7/2024 13:05:31 PM", "3/7/2024 9:05:31",
+                            "3/7/2024 9:05:31 PM extra", "13/1/2024 1:00:00 AM"})
         EXPECT_FALSE(shell::ParseUsDateTime(bad)) << bad;
     EXPECT_TRUE(shell::ParseUsDateTime(shell::NowAsUsDateTime()));
 }
