@@ -9,7 +9,9 @@
 #include "app/TitleScreen.h"
 #include "app/gallery/Gallery.h"
 #include "platform/core/AppContext.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PendingSaves.h"
 #include "platform/core/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/templates/TemplateLoader.h"
@@ -53,10 +55,25 @@ int App::Run(int argc, char** argv) {
     if (auto exitCode = ParseAppOptions(argc, argv, options)) return *exitCode;
     SetUpContext();
     if (options.gallery) return RunGallery(options.gallery->string());
+    if (!platform::Resources().Find(TitleScreen::TemplatePath)) {
+        platform::LogError(fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
+                                       "--resources pointing at the game's resources",
+                                       TitleScreen::TemplatePath, platform::Resources().Root().string()));
+        return 1;
+    }
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
-    ShowFirstScreen();
-    return RunFrames();
+    if (!ShowFirstScreen()) return 1;
+    const int exitCode = RunFrames();
+    SavePending();
+    return exitCode;
+}
+
+void App::SavePending() {
+    // Saves that failed while playing get one more chance, and preference changes a busy database
+    // refused are written now; what still fails is logged and its old file kept.
+    platform::PendingSaves::SaveAll();
+    platform::Preferences().Flush();
 }
 
 void App::SetUpContext() {
@@ -91,15 +108,10 @@ void App::SetUpDataFolder() {
         return;
     }
     platform::AppContext::Current().SetDataFolder(folder);
+    platform::RemoveStaleTemporaryFiles(folder);
     const std::filesystem::path database = folder / "prefs.sqlite";
-    if (auto store = platform::SqlitePreferenceStore::Open(database)) {
-        platform::AppContext::Current().SetPreferences(std::move(store));
-    } else {
-        platform::LogError(
-            fmt::format("Cannot open the preference database {}; preferences are kept in memory "
-                        "for this run only",
-                        database.string()));
-    }
+    // A database that cannot be used is logged by the store, which then keeps preferences in memory.
+    platform::AppContext::Current().SetPreferences(platform::SqlitePreferenceStore::Open(database));
 }
 
 bool App::StartBackend() {
@@ -118,10 +130,16 @@ bool App::StartBackend() {
     return true;
 }
 
-void App::ShowFirstScreen() {
+bool App::ShowFirstScreen() {
     platform::Element* screen = platform::TemplateLoader::GetInstance().Instantiate(
         TitleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
-    if (screen) screen->AddComponent<TitleScreen>();
+    if (!screen) {
+        platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}",
+                                       TitleScreen::TemplatePath, platform::Resources().Root().string()));
+        return false;
+    }
+    screen->AddComponent<TitleScreen>();
+    return true;
 }
 
 int App::RunFrames() {

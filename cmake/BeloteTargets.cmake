@@ -74,8 +74,9 @@ function(belote_add_fuzzer name)
   if(BELOTE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Every library the fuzzer reaches (the core, the clock, the UI below the loaders) carries
     # coverage and the sanitizers, so it is guided through them and their faults stop it. Undefined
-    # behaviour is fatal, not a line in the log.
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    # behaviour is fatal, not a line in the log. The function-type check is left out: clang 14 cannot
+    # emit its prologue data for the split functions of coroutines ("difference across sections").
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all)
     set(deps "")
     foreach(dep IN LISTS ARG_DEPS)
       if(TARGET ${dep})
