@@ -54,12 +54,12 @@ Attempt Fail(sqlite3* db, int code) {
     Attempt attempt;
     attempt.health = Classify(code);
     attempt.why = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return attempt;
 }
 
 Attempt Fail(sqlite3* db, Health health, std::string why) {
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     Attempt attempt;
     attempt.health = health;
     attempt.why = std::move(why);
@@ -199,7 +199,7 @@ bool CopyRows(sqlite3* db, MemoryPreferenceStore& memory) {
 bool CopyFrom(const std::string& name, int flags, MemoryPreferenceStore& memory) {
     sqlite3* db = nullptr;
     const bool copied = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK && CopyRows(db, memory);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return copied;
 }
 
@@ -273,7 +273,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (!Flush())
         LogError(fmt::format("{} preference change(s) could not be saved to {} before the game quit", pending.size(),
                              file.string()));
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
 }
 
 bool SqlitePreferenceStore::HasKey(const std::string& key) const {
