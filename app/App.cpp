@@ -10,7 +10,9 @@
 #include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
 #include "platform/core/AppContext.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PendingSaves.h"
 #include "platform/core/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -68,8 +70,17 @@ int App::Run(int argc, char** argv) {
     if (options.simulate || options.games) return RunSimulation(SimulationOptionsOf(options));
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
-    ShowFirstScreen();
-    return RunFrames();
+    if (!ShowFirstScreen()) return 1;
+    const int exitCode = RunFrames();
+    SavePending();
+    return exitCode;
+}
+
+void App::SavePending() {
+    // Saves that failed while playing get one more chance, and preference changes a busy database
+    // refused are written now; what still fails is logged and its old file kept.
+    platform::PendingSaves::SaveAll();
+    platform::Preferences().Flush();
 }
 
 void App::SetUpContext() {
@@ -104,15 +115,10 @@ void App::SetUpDataFolder() {
         return;
     }
     platform::AppContext::Current().SetDataFolder(folder);
+    platform::RemoveStaleTemporaryFiles(folder);
     const std::filesystem::path database = folder / "prefs.sqlite";
-    if (auto store = platform::SqlitePreferenceStore::Open(database)) {
-        platform::AppContext::Current().SetPreferences(std::move(store));
-    } else {
-        platform::LogError(
-            fmt::format("Cannot open the preference database {}; preferences are kept in memory "
-                        "for this run only",
-                        database.string()));
-    }
+    // A database that cannot be used is logged by the store, which then keeps preferences in memory.
+    platform::AppContext::Current().SetPreferences(platform::SqlitePreferenceStore::Open(database));
 }
 
 bool App::StartBackend() {
@@ -131,8 +137,16 @@ bool App::StartBackend() {
     return true;
 }
 
-void App::ShowFirstScreen() {
-    ui::UIManager::GetInstance().LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
+bool App::ShowFirstScreen() {
+    auto& modules = ui::UIManager::GetInstance();
+    modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
+    if (!modules.FindModule(TitleModule::Name)) {
+        platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
+                                       "the game with --resources pointing at the game's resources",
+                                       TitleModule::Name, platform::Resources().Root().string()));
+        return false;
+    }
+    return true;
 }
 
 int App::RunFrames() {

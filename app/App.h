@@ -23,8 +23,9 @@ private:
     void SetUpDataFolder();
     bool StartBackend();
     // The screens of the game are made here; the lobby replaces the title screen when it lands.
-    void ShowFirstScreen();
+    bool ShowFirstScreen();
     int RunFrames();
+    void SavePending();
     bool SaveScreenshot();
 
     AppOptions options;

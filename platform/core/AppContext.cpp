@@ -47,12 +47,18 @@ void AppContext::Shutdown() {
 AppContext::AppContext()
     : preferences(std::make_unique<MemoryPreferenceStore>()),
       resources(std::make_unique<ResourceStore>(DefaultResourceRoot())) {
-    std::error_code ec;
-    static int made = 0;
-    temporaryDataFolder =
-        std::filesystem::temp_directory_path(ec) / fmt::format("belote-data-{}-{}", ::getpid(), ++made);
-    std::filesystem::create_directories(temporaryDataFolder, ec);
-    dataFolder = temporaryDataFolder;
+}
+
+const std::filesystem::path& AppContext::DataFolder() const {
+    if (dataFolder.empty()) {
+        std::error_code ec;
+        static int made = 0;
+        temporaryDataFolder =
+            std::filesystem::temp_directory_path(ec) / fmt::format("belote-data-{}-{}", ::getpid(), ++made);
+        std::filesystem::create_directories(temporaryDataFolder, ec);
+        dataFolder = temporaryDataFolder;
+    }
+    return dataFolder;
 }
 
 AppContext::~AppContext() {

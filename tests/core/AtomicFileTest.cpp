@@ -40,3 +40,57 @@ TEST_F(AtomicFile, CrashBeforeReplaceKeepsTheOldFile) {
 TEST_F(AtomicFile, UnwritableFolderFailsAndSaysSo) {
     EXPECT_FALSE(WriteFileAtomically("/proc/no-such-folder/x.xml", "x"));
 }
+
+// A link planted at a temporary name (guessed, or left by an attacker) is never written through.
+TEST_F(AtomicFile, PlantedLinksAtTemporaryNamesLeaveTheirTargetsAlone) {
+    const auto folder = platform::DataFolder();
+    const auto file = folder / "StatsInfoData.xml";
+    const auto victim = folder / "victim.txt";
+    ASSERT_TRUE(WriteFileAtomically(victim, "precious"));
+    // Every name this process could pick starts with the pid; plant links at a spread of them and
+    // keep writing until one of our writes has had to step over a planted name.
+    for (int i = 0; i < 64; ++i) {
+        auto link = file;
+        link += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(i);
+        std::filesystem::create_symlink(victim, link);
+    }
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(WriteFileAtomically(file, "stats " + std::to_string(i)));
+    EXPECT_EQ(ReadWholeFile(file), "stats 19");
+    EXPECT_EQ(ReadWholeFile(victim), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(file) == false);
+}
+
+TEST_F(AtomicFile, LinkPlantedAtTheTargetIsReplacedNotFollowed) {
+    const auto folder = platform::DataFolder();
+    const auto victim = folder / "victim.txt";
+    ASSERT_TRUE(WriteFileAtomically(victim, "precious"));
+    std::filesystem::create_symlink(victim, folder / "RankData.xml");
+    ASSERT_TRUE(WriteFileAtomically(folder / "RankData.xml", "rank"));
+    EXPECT_EQ(ReadWholeFile(victim), "precious");
+    EXPECT_EQ(ReadWholeFile(folder / "RankData.xml"), "rank");
+}
+
+// What a killed save leaves behind goes at the next start; a running game's own file stays.
+TEST_F(AtomicFile, StaleTemporaryFilesAreRemovedAtTheNextStart) {
+    const auto folder = platform::DataFolder();
+    const pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string deadTemp = "GameSetting.xml.tmp-" + std::to_string(dead) + "-00000000000000ab";
+    const std::string liveTemp = "GameSetting.xml.tmp-1-00000000000000cd";  // pid 1 is always running
+    const auto victim = folder / "victim.txt";
+    ASSERT_TRUE(WriteFileAtomically(victim, "precious"));
+    ASSERT_TRUE(WriteFileAtomically(folder / deadTemp, "half a save"));
+    ASSERT_TRUE(WriteFileAtomically(folder / liveTemp, "another game's save"));
+    const std::string deadLink = "RankData.xml.tmp-" + std::to_string(dead) + "-00000000000000ef";
+    std::filesystem::create_symlink(victim, folder / deadLink);
+    ASSERT_TRUE(WriteFileAtomically(folder / "notes.tmp-backup", "not ours"));
+
+    EXPECT_EQ(platform::RemoveStaleTemporaryFiles(folder), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / deadTemp));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / deadLink));
+    EXPECT_TRUE(std::filesystem::exists(folder / liveTemp));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp-backup"));
+    EXPECT_EQ(ReadWholeFile(victim), "precious");
+}
