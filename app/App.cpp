@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
+#include "platform/sdl/SdlTextMeasurer.h"
 
 namespace app {
 namespace {
@@ -105,6 +106,8 @@ void App::SetUpDataFolder() {
 bool App::StartBackend() {
     if (options.headless) {
         headless = std::make_unique<platform::HeadlessBackend>(options.windowWidth, options.windowHeight);
+        // Texts break into lines with the window's fonts, so a headless run lays screens out as drawn.
+        platform::Engine::GetInstance().SetMeasurer(std::make_unique<platform::SdlTextMeasurer>());
         return true;
     }
     platform::SdlBackendOptions sdl;
