@@ -12,14 +12,14 @@ TEST(ArabicShaping, GivesDisplayFormsAndOrder) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Score 20", "Score 20"},                           // nothing Arabic: untouched
-        {"中文 20", "中文 20"},                               // other scripts without case too
-        {"ب", "\uFE8F"},                                    // isolated beh
-        {"بب", "\uFE90\uFE91"},                             // initial then final, drawn right to left
-        {"لا", "\uFEFB"},                                   // lam-alef ligature
-        {"بَ", "\uFE8F"},                                   // the vowel mark goes
-        {"ب 20", "\u0662\u0660 \uFE8F"},                    // Arabic-Indic digits stay in reading order
-        {"ب\nScore 1", "\uFE8F\nScore 1"},                  // each line on its own
+        {"Score 20", "Score 20"},           // nothing Arabic: untouched
+        {"中文 20", "中文 20"},             // other scripts without case too
+        {"ب", "\uFE8F"},                    // isolated beh
+        {"بب", "\uFE90\uFE91"},             // initial then final, drawn right to left
+        {"لا", "\uFEFB"},                   // lam-alef ligature
+        {"بَ", "\uFE8F"},                    // the vowel mark goes
+        {"ب 20", "\u0662\u0660 \uFE8F"},    // Arabic-Indic digits stay in reading order
+        {"ب\nScore 1", "\uFE8F\nScore 1"},  // each line on its own
     };
     for (const Case& row : cases) EXPECT_EQ(ArabicRevertUtil::Fix(row.input), row.expected) << row.input;
 }
@@ -31,9 +31,9 @@ TEST(ArabicShaping, SurvivesBrokenText) {
 }
 
 TEST(ArabicShaping, LetterCategories) {
-    EXPECT_TRUE(ArabicRevertUtil::IsArabicCharacter(0x0628));   // beh, Lo
-    EXPECT_TRUE(ArabicRevertUtil::IsArabicCharacter(0x0640));   // tatweel, Lm
-    EXPECT_TRUE(ArabicRevertUtil::IsArabicCharacter(0x4E2D));   // CJK, Lo
+    EXPECT_TRUE(ArabicRevertUtil::IsArabicCharacter(0x0628));  // beh, Lo
+    EXPECT_TRUE(ArabicRevertUtil::IsArabicCharacter(0x0640));  // tatweel, Lm
+    EXPECT_TRUE(ArabicRevertUtil::IsArabicCharacter(0x4E2D));  // CJK, Lo
     EXPECT_FALSE(ArabicRevertUtil::IsArabicCharacter('a'));
     EXPECT_FALSE(ArabicRevertUtil::IsArabicCharacter(0x0661));  // Arabic-Indic one, Nd
     EXPECT_FALSE(ArabicRevertUtil::ContainsArabic("Belote 501"));
@@ -65,9 +65,9 @@ TEST(TextComposition, ArabicReversesThePartsAndTheArrow) {
     };
     const Case cases[] = {
         {{"20 ", "points"}, false, "20 points"},
-        {{"20 ", "نقاط"}, true, "نقاط 20"},
+        {{"20 ", "نقاط"}, true, "نقاط ٢٠"},  // one digit system with the shaped texts
         {{"Lv.1", " \u2192 ", "Lv.2"}, false, "Lv.1 \u2192 Lv.2"},
-        {{"1", " \u2192 ", "2"}, true, "2 \u2190 1"},
+        {{"1", " \u2192 ", "2"}, true, "\u0662 \u2190 \u0661"},
     };
     for (const Case& row : cases) EXPECT_EQ(shell::ComposeParts(row.parts, row.arabic), row.expected) << row.expected;
 }
