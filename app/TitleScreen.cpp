@@ -10,6 +10,8 @@
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/Text.h"
+#include "shell/localization/LanguageService.h"
+#include "shell/localization/TextKeys.h"
 
 namespace app {
 
@@ -48,10 +50,15 @@ void TitleScreen::Awake() {
 }
 
 void TitleScreen::OnPlay() {
-    static constexpr std::array<std::string_view, 3> Lines = {"Shuffling the deck…", "Cutting the deck…",
-                                                              "Dealing the cards…"};
+    struct Line {
+        std::string_view key, english;
+    };
+    static constexpr std::array<Line, 3> Lines = {Line{shell::TextKeys::TitleShuffling, "Shuffling the deck…"},
+                                                  Line{shell::TextKeys::TitleCutting, "Cutting the deck…"},
+                                                  Line{shell::TextKeys::TitleDealing, "Dealing the cards…"}};
     ++presses;
-    if (status) status->SetText(std::string(Lines[(presses - 1) % Lines.size()]));
+    const Line& line = Lines[(presses - 1) % Lines.size()];
+    if (status) status->SetText(shell::LanguageService::Instance().GetStringByKey(line.key, line.english));
     if (platform::Element* play = GetElement().FindDescendant("PlayBtn#")) {
         play->SetLocalScale({1, 1, 1});
         platform::PunchScale(*play, {0.08f, 0.08f, 0}, 0.3, 6);

@@ -11,8 +11,10 @@
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/Text.h"
+#include "platform/engine/templates/ComponentReaders.h"
 #include "platform/engine/templates/TemplateLoader.h"
 #include "platform/sdl/SdlBackend.h"
+#include "shell/localization/LocalizationComponents.h"
 #include "tests/support/FreshApp.h"
 
 using namespace platform;
@@ -28,6 +30,7 @@ protected:
         options.hidden = true;  // 1280 x 720, as the game opens
         backend = SdlBackend::Create(options);
         ASSERT_NE(backend, nullptr);
+        shell::RegisterLocalizationComponents(ComponentReaders::GetInstance());
         screen =
             TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().GameCanvasRoot());
         ASSERT_NE(screen, nullptr);
