@@ -29,6 +29,7 @@ TTF_Font* SdlTextMeasurer::Font(bool arabic, bool bold, int size) {
                                   "Fonts/NotoSansArabic-Bold"};
     TTF_Font* font = nullptr;
     if (const auto file = Resources().Find(paths[face])) font = TTF_OpenFont(file->string().c_str(), size);
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);  // as the window draws it
     fonts.emplace(key, font);
     return font;
 }

@@ -14,6 +14,8 @@
 #include "platform/engine/templates/ComponentReaders.h"
 #include "platform/engine/templates/TemplateLoader.h"
 #include "platform/sdl/SdlBackend.h"
+#include "shell/localization/ArabicRevertUtil.h"
+#include "shell/localization/LanguageService.h"
 #include "shell/localization/LocalizationComponents.h"
 #include "tests/support/FreshApp.h"
 
@@ -96,6 +98,25 @@ TEST_F(TitleScreenTest, PlayShowsItIsPressedAndAnswersInTheStatusLine) {
     backend->StepFrame(1.0 / 60);
     EXPECT_EQ(title->PlayPresses(), 2);
     EXPECT_NE(status->GetText(), first);
+}
+
+// Every line of the screen comes from the language files, and follows a change of language.
+TEST_F(TitleScreenTest, SpeaksThePlayersLanguage) {
+    auto text = [this](const char* name) { return screen->FindDescendant(name)->GetComponent<Text>()->GetText(); };
+    shell::LanguageService& service = shell::LanguageService::Instance();
+    service.SetCurrentLanguage(shell::FR);
+    EXPECT_EQ(text("Label"), "Jouer");
+    EXPECT_EQ(text("Status#"), "Touchez Jouer pour prendre place");
+    EXPECT_EQ(text("Subtitle#"), service.GetStringByKey("TitleSubtitle", ""));
+    service.SetCurrentLanguage(shell::AR);
+    EXPECT_EQ(text("Title#"), shell::ArabicRevertUtil::Fix("بلوت وكوانش"));
+    EXPECT_EQ(text("Label"), shell::ArabicRevertUtil::Fix("العب"));
+    const Element* play = screen->FindDescendant("PlayBtn#");
+    const SDL_FRect r = WindowRect(*play);
+    Click(r.x + r.w / 2, r.y + r.h / 2, SDL_MOUSEBUTTONDOWN);
+    Click(r.x + r.w / 2, r.y + r.h / 2, SDL_MOUSEBUTTONUP);
+    backend->StepFrame(1.0 / 60);
+    EXPECT_EQ(text("Status#"), shell::ArabicRevertUtil::Fix("خلط الورق…"));
 }
 
 TEST_F(TitleScreenTest, WithoutTheArtBuildItKeepsItsShapeInFlatColours) {
