@@ -2,6 +2,7 @@
 
 #include "platform/core/AnalyticsSink.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/components/InputField.h"
 #include "platform/engine/templates/ComponentReaders.h"
 #include "platform/time/MainLoop.h"
 #include "progress/profile/SeatRegistrySources.h"
@@ -12,6 +13,7 @@
 #include "services/analytics/QueuedEventLogManger.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/localization/LocalizationComponents.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/DeviceInfo.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
@@ -20,9 +22,8 @@ namespace app {
 
 void ConnectGameServices(const GameServiceOptions& options) {
     const std::optional<std::string> language = options.languageCode;
-    shell::DeviceInfo::SetLanguageProvider([language] {
-        return language ? *language : platform::Device().Facts().systemLanguage;
-    });
+    shell::DeviceInfo::SetLanguageProvider(
+        [language] { return language ? *language : platform::Device().Facts().systemLanguage; });
     shell::DeviceInfo::SetVersionNameProvider([] { return platform::Device().Facts().appVersionName; });
     shell::DeviceInfo::SetScreenSizeProvider([] {
         const auto& facts = platform::Device().Facts();
@@ -39,6 +40,7 @@ void ConnectGameServices(const GameServiceOptions& options) {
     services::QueuedEventLogManger::GetInstance().Start();
 
     shell::RegisterLocalizationComponents(platform::ComponentReaders::GetInstance());
+    platform::InputField::SetShownForm([](std::string_view typed) { return shell::DisplayText(typed); });
 
     progress::ConnectSeatRegistry(rules::PlayerController::GetInstance());
     rules::GameController::GetInstance().SetStatsRecorder(&progress::StatsRecorder::Instance());
