@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "app/GameServices.h"
+#include "app/TextSampleScreen.h"
 #include "app/TitleScreen.h"
 #include "app/gallery/Gallery.h"
 #include "platform/core/AppContext.h"
@@ -122,8 +123,14 @@ bool App::StartBackend() {
 }
 
 void App::ShowFirstScreen() {
-    platform::Element* screen = platform::TemplateLoader::GetInstance().Instantiate(
-        TitleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
+    platform::Element& layer = platform::CurrentScene().GameCanvasRoot();
+    if (options.textSample) {
+        if (platform::Element* sample =
+                platform::TemplateLoader::GetInstance().Instantiate(TextSampleScreen::TemplatePath, layer))
+            sample->AddComponent<TextSampleScreen>();
+        return;
+    }
+    platform::Element* screen = platform::TemplateLoader::GetInstance().Instantiate(TitleScreen::TemplatePath, layer);
     if (screen) screen->AddComponent<TitleScreen>();
 }
 

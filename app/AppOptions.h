@@ -16,9 +16,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> resources;
-    std::optional<std::string> language;               // stands in for the device's language
-    std::optional<std::filesystem::path> gallery;       // render the art set to PNG sheets and exit
-    bool analyticsFile = true;                          // write the analytics events to the data folder
+    std::optional<std::string> language;           // stands in for the device's language
+    std::optional<std::filesystem::path> gallery;  // render the art set to PNG sheets and exit
+    bool textSample = false;                       // the text sample scene instead of the title
+    bool analyticsFile = true;                     // write the analytics events to the data folder
 };
 
 // Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad
