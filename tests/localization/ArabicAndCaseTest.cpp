@@ -20,8 +20,28 @@ TEST(ArabicShaping, GivesDisplayFormsAndOrder) {
         {"بَ", "\uFE8F"},                    // the vowel mark goes
         {"ب 20", "\u0662\u0660 \uFE8F"},    // Arabic-Indic digits stay in reading order
         {"ب\nScore 1", "\uFE8F\nScore 1"},  // each line on its own
+        // A placeholder keeps its digits for the caller to fill; the digits around it still change.
+        {"{0} ب", "\uFE8F {0}"},
+        {"ب {1} 5", "\u0665 {1} \uFE8F"},
+        {"ب {x} {12", "\u0661\u0662} {x} \uFE8F"},  // not placeholders: digits change, braces mirror
     };
     for (const Case& row : cases) EXPECT_EQ(ArabicRevertUtil::Fix(row.input), row.expected) << row.input;
+}
+
+TEST(TextComposition, PlaceholdersAreFilledByPosition) {
+    struct Case {
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{0} points", "501 points"},
+        {"{1} / {0}", "7 / 501"},
+        {"{0}{0}", "501501"},
+        {"{2} {x} {} {01", "{2} {x} {} {01"},  // nothing to fill: left alone
+    };
+    for (const Case& row : cases) EXPECT_EQ(shell::FillPlaceholders(row.format, {"501", "7"}), row.expected);
+    // Filled, then shaped: the number joins the sentence in Arabic-Indic digits.
+    EXPECT_EQ(shell::DisplayText(shell::FillPlaceholders("{0} ب", {"501"})), "\uFE8F \u0665\u0660\u0661");
 }
 
 TEST(ArabicShaping, SurvivesBrokenText) {
