@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"

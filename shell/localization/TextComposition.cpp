@@ -1,7 +1,5 @@
 #include "shell/localization/TextComposition.h"
 
-#include <algorithm>
-
 #include "shell/localization/ArabicRevertUtil.h"
 #include "shell/localization/LanguageService.h"
 
