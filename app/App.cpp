@@ -7,6 +7,7 @@
 
 #include "app/GameServices.h"
 #include "app/Simulation.h"
+#include "app/TextSampleScreen.h"
 #include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
 #include "platform/core/AppContext.h"
@@ -15,8 +16,10 @@
 #include "platform/core/PendingSaves.h"
 #include "platform/core/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/templates/TemplateLoader.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlTextMeasurer.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
 #include "shell/ui/UIManager.h"
 
@@ -124,6 +127,8 @@ void App::SetUpDataFolder() {
 bool App::StartBackend() {
     if (options.headless) {
         headless = std::make_unique<platform::HeadlessBackend>(options.windowWidth, options.windowHeight);
+        // Texts break into lines with the window's fonts, so a headless run lays screens out as drawn.
+        platform::Engine::GetInstance().SetMeasurer(std::make_unique<platform::SdlTextMeasurer>());
         return true;
     }
     platform::SdlBackendOptions sdl;
@@ -138,6 +143,12 @@ bool App::StartBackend() {
 }
 
 bool App::ShowFirstScreen() {
+    if (options.textSample) {
+        platform::Element* sample = platform::TemplateLoader::GetInstance().Instantiate(
+            TextSampleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
+        if (sample) sample->AddComponent<TextSampleScreen>();
+        return sample != nullptr;
+    }
     auto& modules = ui::UIManager::GetInstance();
     modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
     if (!modules.FindModule(TitleModule::Name)) {

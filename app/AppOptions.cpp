@@ -89,6 +89,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     auto* languageOption =
         cli.add_option("--lang", language, "Language code to use as the device's (fr, de, ar, el, ...)");
     cli.add_option("--gallery", gallery, "Render every sprite table to PNG sheets next to FILE, then exit");
+    cli.add_flag("--text-sample", options.textSample,
+                 "Show every kind of text in the current language instead of the title screen");
     cli.add_flag("--no-analytics-file", noAnalyticsFile, "Do not write the analytics events to the data folder");
     long long simulate = 0, games = 0;
     std::string mode = "belote", trace;

@@ -195,9 +195,10 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
     if (c.overflow == TextOverflow::Shrink) {
         // Smaller steps until it fits the rectangle (long translations), but never unreadably small.
         const float maxW = c.rect.width * unitsToPixels, maxH = c.rect.height * unitsToPixels;
-        while (body->texture && (body->height > maxH + 0.5f || (!c.wrap && body->width > maxW + 0.5f)) &&
-               request.pixelSize > 10) {
-            request.pixelSize = std::max(10, static_cast<int>(request.pixelSize * 0.9f));
+        // A wrapped line is wider than its box only when one word is: that shrinks it too.
+        while (body->texture && (body->height > maxH + 0.5f || body->width > maxW + 0.5f) &&
+               request.pixelSize > Text::SmallestShrinkSize) {
+            request.pixelSize = std::max(Text::SmallestShrinkSize, static_cast<int>(request.pixelSize * 0.9f));
             body = &texts.Get(request);
         }
     }

@@ -13,7 +13,8 @@ public:
     static bool ContainsArabic(std::string_view text);
     static bool IsArabicCharacter(std::int32_t codePoint);
 
-    // The shaping step every looked-up text passes through.
+    // The shaping step every text passes through on its way to the screen: looked-up texts, rule
+    // texts, names and compositions. A placeholder ("{0}") keeps its digits; fill it before shaping.
     static std::string Fix(std::string_view text);
 };
 

@@ -26,6 +26,9 @@ enum class TextOverflow { Overflow, Truncate, Shrink };
 
 class Text : public Graphic {
 public:
+    // A shrinking label never goes below this size (pixels on screen, units on the reference canvas).
+    static constexpr int SmallestShrinkSize = 10;
+
     Text() { SetBuiltin(BuiltinKind::Text); }
     std::string_view KindName() const override { return "Text"; }
 

@@ -1,0 +1,51 @@
+// Line breaking shared by the renderer and the measurers, with a width of one unit per character.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Utf8.h"
+#include "platform/engine/text/TextLines.h"
+
+using platform::LayoutTextLines;
+
+namespace {
+
+std::vector<std::string> Lines(std::string_view text, float wrap) {
+    std::vector<std::string> out;
+    for (const auto& line :
+         LayoutTextLines(text, wrap, [](std::string_view s) { return static_cast<float>(platform::Utf8Length(s)); }))
+        out.push_back(line.text);
+    return out;
+}
+
+TEST(TextLines, BreakInReadingOrder) {
+    struct Case {
+        const char* text;
+        float wrap;
+        std::vector<std::string> lines;
+    };
+    // Arabic letters stand for a shaped right-to-left line in display order: "ج ب ا" reads ا, ب, ج.
+    const Case cases[] = {
+        {"one two three four", 9, {"one two", "three", "four"}},
+        {"one two\nthree", 0, {"one two", "three"}},
+        {"one two\n\nthree", 100, {"one two", "", "three"}},
+        {"a unbreakable b", 5, {"a", "unbreakable", "b"}},
+        // Right to left: the first line holds the right end, where the reading starts.
+        {"\u062C\u062C \u0628\u0628 \u0627\u0627", 5, {"\u0628\u0628 \u0627\u0627", "\u062C\u062C"}},
+        {"\u062C \u0628 \u0627", 3, {"\u0628 \u0627", "\u062C"}},
+        // A left-to-right run inside it (a Latin name, a number) stays whole on its line.
+        {"\u062C Jean Paul \u0627", 11, {"Jean Paul \u0627", "\u062C"}},
+        {"\u062C Jean Paul \u0627", 3, {"\u0627", "Jean Paul", "\u062C"}},
+        {"\u0663\u0662\u0661 \u0627\u0627", 3, {"\u0627\u0627", "\u0663\u0662\u0661"}},
+        // Each line feed starts its own paragraph, each filled from its own right end.
+        {"\u0628 \u0627\n\u062F \u062C", 1, {"\u0627", "\u0628", "\u062C", "\u062F"}},
+    };
+    for (const Case& row : cases) EXPECT_EQ(Lines(row.text, row.wrap), row.lines) << row.text << " at " << row.wrap;
+}
+
+TEST(TextLines, RightToLeftIsToldByItsLetters) {
+    EXPECT_TRUE(platform::HoldsRightToLeft("\uFEE3 5"));  // presentation form
+    EXPECT_TRUE(platform::HoldsRightToLeft("x \u0645"));  // base letter
+    EXPECT_FALSE(platform::HoldsRightToLeft("\u0665\u0660 points"));
+    EXPECT_FALSE(platform::HoldsRightToLeft("Belote \u2192 \u00E9"));
+}
+
+}  // namespace
