@@ -437,7 +437,11 @@ void RoundDriver::NeedNextMove() {
         need = RoundNeed{NeedKind::LastTrickCard, mover, table.SelectRound, {seat.handCards.front()}};
         return;
     }
-    need = RoundNeed{NeedKind::Card, mover, table.SelectRound, seat.mySimpleAI().LegalCards(table)};
+    // The legal list keeps its storage from move to move.
+    need.kind = NeedKind::Card;
+    need.seat = mover;
+    need.round = table.SelectRound;
+    seat.mySimpleAI().LegalCards(table, need.legal);
 }
 
 PlayedCard RoundDriver::PlayCard(int seat, const Card& card) {
@@ -470,7 +474,11 @@ Card RoundDriver::ComputerCard() {
         platform::LogWarning(std::string("A computer card is asked for while the deal needs ") + NeedKindName(need.kind));
         return Card{};
     }
-    return players::CardPlayAi(Seat(need.seat).mySimpleAI(), Table()).AiSelectCardToPlay(need.legal);
+    scratch.assign(need.legal.begin(), need.legal.end());
+    const players::CardPlayAi ai(Seat(need.seat).mySimpleAI(), Table());
+    Card chosen = scratch[static_cast<std::size_t>(ai.ChooseCardPosition(scratch))];
+    chosen.owner = need.seat;
+    return chosen;
 }
 
 PlayedCard RoundDriver::PlayLastTrickCard() {
