@@ -64,6 +64,26 @@ TEST(TextLines, UnshapedArabicBreaksInLogicalOrderThenShapesEachLine) {
     EXPECT_EQ(Lines(logical, 0), (std::vector<std::string>{logical}));  // no shaper: as it stands
 }
 
+TEST(Utf8, CodePointsAreReadWholeAndBrokenBytesOneByOne) {
+    struct Case {
+        std::string text;
+        std::vector<std::uint32_t> points;
+    };
+    const Case cases[] = {
+        {"a\u00E9\u0628\U0001F0A1", {'a', 0xE9, 0x0628, 0x1F0A1}},
+        {"\xFF"
+         "z",
+         {0xFFFD, 'z'}},
+        {"\xD8", {0xFFFD}},                    // cut short
+        {"\xE2\x82x", {0xFFFD, 0xFFFD, 'x'}},  // a lead without its continuation
+    };
+    for (const Case& row : cases) {
+        std::vector<std::uint32_t> read;
+        for (std::size_t i = 0; i < row.text.size();) read.push_back(platform::Utf8Next(row.text, i));
+        EXPECT_EQ(read, row.points) << row.text;
+    }
+}
+
 TEST(TextLines, RightToLeftIsToldByItsLetters) {
     EXPECT_TRUE(platform::HoldsRightToLeft("\uFEE3 5"));  // presentation form
     EXPECT_TRUE(platform::HoldsRightToLeft("x \u0645"));  // base letter

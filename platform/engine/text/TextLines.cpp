@@ -2,24 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/engine/Utf8.h"
+
 namespace platform {
 namespace {
 
 LineShaper lineShaper = nullptr;
-
-// Next code point of a UTF-8 text; a broken sequence reads as one byte.
-std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
-    if (i + extra >= s.size()) {
-        i = s.size();
-        return 0xFFFD;
-    }
-    std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += extra + 1;
-    return cp;
-}
 
 bool IsRightToLeft(std::uint32_t c) {
     return (c >= 0x0590 && c <= 0x08FF && !(c >= 0x0660 && c <= 0x0669) && !(c >= 0x06F0 && c <= 0x06F9)) ||
@@ -146,14 +134,14 @@ void BreakParagraph(std::string_view paragraph, float wrapWidth, const LineWidth
 
 bool HoldsRightToLeft(std::string_view s) {
     for (std::size_t i = 0; i < s.size();)
-        if (IsRightToLeft(NextCodePoint(s, i))) return true;
+        if (IsRightToLeft(Utf8Next(s, i))) return true;
     return false;
 }
 
 bool HoldsUnshapedArabic(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         // Hamza and the tatweel do not join, so they stay in these forms once shaped too.
-        const std::uint32_t c = NextCodePoint(s, i);
+        const std::uint32_t c = Utf8Next(s, i);
         if ((c >= 0x0622 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A)) return true;
     }
     return false;
