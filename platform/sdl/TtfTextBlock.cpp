@@ -5,22 +5,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/Utf8.h"
+
 namespace platform {
 namespace {
-
-// Next code point of a UTF-8 text (invalid bytes read as U+FFFD).
-Uint32 NextCodePoint(std::string_view s, std::size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    Uint32 cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += extra + 1;
-    return cp;
-}
 
 struct Run {
     TTF_Font* font;
@@ -33,7 +21,7 @@ std::vector<Run> Runs(const TtfFaces& faces, std::string_view line) {
     const bool twoFaces = faces.fallback && faces.fallback != faces.primary;
     for (std::size_t i = 0; i < line.size();) {
         const std::size_t start = i;
-        const Uint32 cp = NextCodePoint(line, i);
+        const Uint32 cp = Utf8Next(line, i);
         TTF_Font* font = faces.primary;
         if (twoFaces && cp != ' ' && !TTF_GlyphIsProvided32(faces.primary, cp)) font = faces.fallback;
         if (cp == ' ' && !runs.empty()) font = runs.back().font;

@@ -74,8 +74,16 @@ bool ArabicRevertUtil::ContainsArabic(std::string_view text) {
 }
 
 std::string ArabicRevertUtil::Fix(std::string_view text) {
+    return Shaped(text, false);
+}
+
+std::string ArabicRevertUtil::FixArabicParagraphLine(std::string_view line) {
+    return Shaped(line, true);
+}
+
+std::string ArabicRevertUtil::Shaped(std::string_view text, bool rightToLeft) {
     const std::vector<std::int32_t> input = DecodeUtf8(text);
-    bool hasArabic = false;
+    bool hasArabic = rightToLeft;
     for (std::int32_t c : input) hasArabic = hasArabic || IsArabicLetter(c);
     if (!hasArabic) return std::string(text);
 
@@ -83,7 +91,7 @@ std::string ArabicRevertUtil::Fix(std::string_view text) {
     output.reserve(input.size());
     std::vector<FriBidiChar> line;
     auto flushLine = [&] {
-        bool lineHasArabic = false;
+        bool lineHasArabic = rightToLeft;
         for (FriBidiChar c : line) lineHasArabic = lineHasArabic || IsArabicLetter(static_cast<std::int32_t>(c));
         if (lineHasArabic) {
             ToArabicIndicDigits(line);

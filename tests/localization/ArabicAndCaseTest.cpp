@@ -44,6 +44,13 @@ TEST(TextComposition, PlaceholdersAreFilledByPosition) {
     EXPECT_EQ(shell::DisplayText(shell::FillPlaceholders("{0} ب", {"501"})), "\uFE8F \u0665\u0660\u0661");
 }
 
+// A line cut from an Arabic paragraph reads right to left in its digits even without a letter.
+TEST(ArabicShaping, ALineOfAnArabicParagraphKeepsItsDirection) {
+    EXPECT_EQ(ArabicRevertUtil::FixArabicParagraphLine("8\u060C 7."), ".\u0667 \u060C\u0668");
+    EXPECT_EQ(ArabicRevertUtil::Fix("8\u060C 7."), "8\u060C 7.");  // on its own it is not Arabic
+    EXPECT_EQ(ArabicRevertUtil::FixArabicParagraphLine("\u0628 20"), ArabicRevertUtil::Fix("\u0628 20"));
+}
+
 TEST(ArabicShaping, SurvivesBrokenText) {
     EXPECT_EQ(ArabicRevertUtil::Fix(""), "");
     EXPECT_EQ(ArabicRevertUtil::Fix("\xff\xfe"), "\xff\xfe");

@@ -60,6 +60,17 @@ TEST_F(ArabicParagraph, WrappedLinesKeepTheReadingOrder) {
                 next += count;
             }
             EXPECT_EQ(next, logicalWords.size()) << key;
+
+            // Unshaped, the same paragraph is broken in its logical order and shaped line by line:
+            // the same lines.
+            platform::SetLineShaper(
+                [](std::string_view line) { return shell::ArabicRevertUtil::FixArabicParagraphLine(line); });
+            const auto fromLogical = TtfLayoutLines({arabic, latin}, logical, wrap);
+            platform::SetLineShaper(nullptr);
+            ASSERT_EQ(fromLogical.size(), lines.size()) << key << " at " << wrap;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                EXPECT_EQ(fromLogical[k].text, lines[k].text) << key << " line " << k;
+            }
         }
     }
     TTF_CloseFont(arabic);

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/engine/Utf8.h"
+
 namespace platform {
 namespace {
+
+LineShaper lineShaper = nullptr;
 
 bool IsRightToLeft(std::uint32_t c) {
     return (c >= 0x0590 && c <= 0x08FF && !(c >= 0x0660 && c <= 0x0669) && !(c >= 0x06F0 && c <= 0x06F9)) ||
@@ -51,7 +55,38 @@ std::vector<std::string_view> RightToLeftUnits(std::string_view paragraph) {
     return units;
 }
 
+// Logical order: lines are taken from the start of the text, each measured as it is drawn, shaped.
+void BreakLogicalParagraph(std::string_view paragraph, float wrapWidth, const LineWidth& width,
+                           std::vector<TextLine>& out) {
+    std::string whole = lineShaper(paragraph);
+    const float wholeWidth = width(whole);
+    if (wrapWidth <= 0 || wholeWidth <= wrapWidth) {
+        out.push_back({std::move(whole), wholeWidth});
+        return;
+    }
+    const auto words = Split(paragraph, ' ');
+    for (std::size_t first = 0; first < words.size();) {
+        std::size_t last = first + 1;
+        std::string line = lineShaper(Joined(words, first, last));
+        float lineWidth = width(line);
+        while (last < words.size()) {
+            std::string longer = lineShaper(Joined(words, first, last + 1));
+            const float longerWidth = width(longer);
+            if (longerWidth > wrapWidth) break;
+            line = std::move(longer);
+            lineWidth = longerWidth;
+            ++last;
+        }
+        out.push_back({std::move(line), lineWidth});
+        first = last;
+    }
+}
+
 void BreakParagraph(std::string_view paragraph, float wrapWidth, const LineWidth& width, std::vector<TextLine>& out) {
+    if (lineShaper && HoldsUnshapedArabic(paragraph)) {
+        BreakLogicalParagraph(paragraph, wrapWidth, width, out);
+        return;
+    }
     const float whole = width(paragraph);
     if (wrapWidth <= 0 || whole <= wrapWidth) {
         out.push_back({std::string(paragraph), whole});
@@ -98,16 +133,22 @@ void BreakParagraph(std::string_view paragraph, float wrapWidth, const LineWidth
 }  // namespace
 
 bool HoldsRightToLeft(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();)
+        if (IsRightToLeft(Utf8Next(s, i))) return true;
+    return false;
+}
+
+bool HoldsUnshapedArabic(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
-        if (i + extra >= s.size()) return false;
-        std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        if (IsRightToLeft(cp)) return true;
-        i += extra + 1;
+        // Hamza and the tatweel do not join, so they stay in these forms once shaped too.
+        const std::uint32_t c = Utf8Next(s, i);
+        if ((c >= 0x0622 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A)) return true;
     }
     return false;
+}
+
+void SetLineShaper(LineShaper shaper) {
+    lineShaper = shaper;
 }
 
 std::vector<TextLine> LayoutTextLines(std::string_view text, float wrapWidth, const LineWidth& width) {
