@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/render/DrawListBuilder.h"
 
 namespace platform {
 namespace {
@@ -32,8 +34,6 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::Render(const DrawList& list, const CanvasScaler& screen) {
-    last = list;
-    lastScreen = screen;
     Draw(list, screen);
     SDL_RenderPresent(renderer);
     texts.EndFrame();
@@ -157,7 +157,7 @@ void SdlRenderer::DrawImage(const DrawCommand& c, const CanvasScaler& screen) {
     SDL_Texture* texture = nullptr;
     UvBox uv;
     Vec2 pixels;
-    const std::string& path = !c.sprite.Empty() ? c.sprite.texture : c.rawTexture;
+    const std::string_view path = !c.sprite.Empty() ? c.sprite.texture : c.rawTexture;
     if (!path.empty()) {
         const SdlTextureCache::Entry& entry = textures.Get(path);
         if (!entry.texture) return;  // a missing picture draws nothing (logged once)
@@ -184,8 +184,9 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
     if (unitsToPixels <= 0.0001f) return;
     const int horizontal = static_cast<int>(c.alignment) % 3;
     const int vertical = static_cast<int>(c.alignment) / 3;  // 0 upper, 1 middle, 2 lower
-    TextRequest request;
+    TextLookup request;
     request.text = c.text;
+    request.serial = c.textSerial;
     request.bold = c.bold;
     request.align = horizontal;
     request.pixelSize = std::max(1, static_cast<int>(std::lround(c.fontSize * unitsToPixels)));
@@ -228,7 +229,7 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
         }
     }
     if (outline > 0) {
-        TextRequest outlined = request;
+        TextLookup outlined = request;
         outlined.outlinePixels = outline;
         const SdlTextCache::Rendered& ring = texts.Get(outlined);
         if (ring.texture) {
@@ -256,7 +257,14 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
 }
 
 bool SdlRenderer::SaveScreen(const std::filesystem::path& file, bool forceJpeg) {
-    Draw(last, lastScreen);
+    DrawList list;
+    DrawListBuilder::Build(CurrentScene(), list);
+    return SaveList(list, CurrentScene().Screen(), file, forceJpeg);
+}
+
+bool SdlRenderer::SaveList(const DrawList& list, const CanvasScaler& screen, const std::filesystem::path& file,
+                           bool forceJpeg) {
+    Draw(list, screen);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         LogError(fmt::format("Cannot capture the screen: {}", SDL_GetError()));

@@ -23,8 +23,12 @@ public:
     ~SdlRenderer() override;
 
     void Render(const DrawList& list, const CanvasScaler& screen) override;
-    // Draws the last frame again and saves it: JPEG for .jpg/.jpeg, PNG otherwise.
+    // Draws the current scene as it stands and saves it: JPEG for .jpg/.jpeg, PNG otherwise. Nothing of
+    // the frames is kept for it: the tree itself is what a screenshot needs.
     bool SaveScreen(const std::filesystem::path& file, bool forceJpeg = false);
+    // Draws that list and saves it, as SaveScreen.
+    bool SaveList(const DrawList& list, const CanvasScaler& screen, const std::filesystem::path& file,
+                  bool forceJpeg = false);
     int FramesRendered() const { return frames; }
 
     // Colour of the bars around the canvas.
@@ -43,8 +47,6 @@ private:
     SDL_Renderer* renderer;
     SdlTextureCache textures;
     SdlTextCache texts;
-    DrawList last;
-    CanvasScaler lastScreen;
     ImageMesh mesh;
     std::vector<SDL_Vertex> vertices;
     SDL_Texture* white = nullptr;
