@@ -3,7 +3,6 @@
 // realistic tree carries the names, picture paths and texts of the game's own screens; the short one
 // is the same tree with names that fit in a string's inline buffer, as a reference.
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
 
 #include "bench/support/AllocationCounter.h"
@@ -45,18 +44,17 @@ const Naming Realistic{
     [](int p, int c) { return fmt::format("Player{}HandCard{}#", p % 4, c); },
     [](int c) { return fmt::format("Art/Cards/Normal/{}{}.png", Suits[c % 4], 7 + c % 8); },
     [](int s, int p) {
-        static const char* texts[] = {"Belote et rebelote !", "Нас: 162 — Их: 0", "Capot annoncé par l'équipe adverse",
-                                      "Choisissez l'atout", "Partie en 1001 points", "Coinche ! Surcoinche ?",
-                                      "Tour de Mercedes"};
+        static const char* texts[] = {
+            "Belote et rebelote !", "Нас: 162 — Их: 0",      "Capot annoncé par l'équipe adverse",
+            "Choisissez l'atout",   "Partie en 1001 points", "Coinche ! Surcoinche ?",
+            "Tour de Mercedes"};
         return fmt::format("{} {}", texts[(s + p) % 7], s);
     },
 };
 
 const Naming Short{
-    [](int s) { return "Screen" + std::to_string(s); },
-    [](int, int p) { return "Panel" + std::to_string(p); },
-    [](int, int c) { return "Card" + std::to_string(c); },
-    [](int) { return std::string("Cards/s14"); },
+    [](int s) { return "Screen" + std::to_string(s); },    [](int, int p) { return "Panel" + std::to_string(p); },
+    [](int, int c) { return "Card" + std::to_string(c); }, [](int) { return std::string("Cards/s14"); },
     [](int, int) { return std::string("Panel"); },
 };
 
