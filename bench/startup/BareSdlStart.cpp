@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, text, nullptr, &at);
     }
     SDL_RenderPresent(renderer);
+    SDL_Log("First frame drawn");
     if (text) SDL_DestroyTexture(text);
     if (line) SDL_FreeSurface(line);
     TTF_CloseFont(font);

@@ -1,6 +1,7 @@
 // Start-up to the first drawn frame in a fresh process with SDL's dummy video driver: the game
 // (`belote --frames 1`, the title screen drawn once) beside the bare SDL start in the same run. Each
-// iteration is one launch; "cpu_ms" is the launched process's own CPU time.
+// iteration is one launch, timed until the process says "First frame drawn" (its shutdown is not
+// start-up); "cpu_ms" is the launched process's whole CPU time, shutdown included.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,38 +24,59 @@ std::string Resources() {
     return env && *env ? env : BELOTE_BENCH_RESOURCES;
 }
 
-// Runs the program to its end; false when it could not start or failed.
-bool Launch(std::vector<std::string> args, double& cpuSeconds) {
+// Runs the program to its end, timing it to its first frame; false when it could not start or failed.
+bool Launch(std::vector<std::string> args, double& firstFrameSeconds, double& cpuSeconds) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    int out[2];
+    if (pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return false;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return false;
+    }
+    std::string said;
+    bool seen = false;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(n));
+        if (!seen && said.find("First frame drawn") != std::string::npos) {
+            seen = true;
+            firstFrameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    close(out[0]);
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return false;
-    cpuSeconds += usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-                  usage.ru_stime.tv_usec / 1e6;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    cpuSeconds +=
+        usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    return seen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    double cpu = 0;
+    double firstFrame = 0, cpu = 0;
     for (auto _ : state) {
-        if (!Launch(args, cpu)) {
-            state.SkipWithError(("cannot run " + args[0]).c_str());
+        if (!Launch(args, firstFrame, cpu)) {
+            state.SkipWithError(("cannot run " + args[0] + " to its first frame").c_str());
             return;
         }
     }
-    state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(state.iterations());
+    const auto launches = static_cast<double>(state.iterations());
+    state.counters["first_frame_ms"] = firstFrame * 1000 / launches;
+    state.counters["cpu_ms"] = cpu * 1000 / launches;
 }
 
 void BM_GameToFirstFrame(benchmark::State& state) {
