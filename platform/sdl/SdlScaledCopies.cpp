@@ -19,7 +19,7 @@ std::size_t SdlScaledCopies::KeyHash::operator()(const Key& k) const {
 SDL_Texture* SdlScaledCopies::Get(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
     if (!texture || width <= 0 || height <= 0) return nullptr;
     Copy& copy = copies[{texture, src.x, src.y, src.w, src.h, width, height}];
-    const bool steady = copy.lastAsked == frame;  // asked for on the frame before as well
+    const bool steady = copy.lastAsked != 0 && copy.lastAsked == frame;  // asked for on the frame before too
     copy.lastAsked = frame + 1;
     if (!copy.texture && !copy.failed && steady) {
         copy.texture = Make(texture, src, width, height);
