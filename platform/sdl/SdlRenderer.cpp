@@ -158,21 +158,28 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
             if (src.w <= 0 || src.h <= 0) continue;
             SDL_Texture* drawn = source;
             const SDL_Rect* part = texture ? &src : nullptr;
+            double turn = angle;
+            SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+            SDL_BlendMode drawnBlend = blend;
             const int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
-            if (scaledCopies && picture && (pw != src.w || ph != src.h)) {
-                if (SDL_Texture* copy = scaledCopies->Get(source, src, pw, ph)) {
-                    drawn = copy;
+            const bool turned = std::fabs(angle) >= 1e-3 || mirrored;
+            if (scaledCopies && picture && (pw != src.w || ph != src.h || turned)) {
+                const SdlScaledCopies::Kept kept = scaledCopies->Get(source, src, pw, ph, angle, flip);
+                if (kept.texture) {
+                    // Made to measure: upright, whole pixels, a plain pixel copy.
+                    drawn = kept.texture;
                     part = nullptr;
-                    dst = {centre.x - pw / 2.0f, centre.y - ph / 2.0f, static_cast<float>(pw), static_cast<float>(ph)};
-                    // Upright, whole pixels: the copy is a plain pixel copy.
-                    if (std::fabs(angle) < 1e-3) dst = {std::round(dst.x), std::round(dst.y), dst.w, dst.h};
+                    dst = {std::round(centre.x - kept.width / 2.0f), std::round(centre.y - kept.height / 2.0f),
+                           static_cast<float>(kept.width), static_cast<float>(kept.height)};
+                    turn = 0;
+                    flip = SDL_FLIP_NONE;
+                    if (turned) drawnBlend = SDL_BLENDMODE_BLEND;  // its corners are see-through
                 }
             }
             SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(drawn, tint.a);
-            if (picture) SDL_SetTextureBlendMode(drawn, blend);
-            SDL_RenderCopyExF(renderer, drawn, part, &dst, angle, nullptr,
-                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            if (picture) SDL_SetTextureBlendMode(drawn, drawnBlend);
+            SDL_RenderCopyExF(renderer, drawn, part, &dst, turn, nullptr, flip);
         }
         return;
     }

@@ -69,17 +69,21 @@ TEST_F(SdlScaledCopying, CopiesSteadySizesOnlyAndDropsUnusedOnes) {
     const SDL_Rect clip{5, 6, 20, 30};
     SDL_RenderSetClipRect(renderer, &clip);
 
-    EXPECT_EQ(copies.Get(texture, whole, 16, 16), nullptr) << "first sight: drawn scaled";
-    EXPECT_EQ(copies.Get(texture, whole, 16, 16), nullptr) << "twice in one frame is not steady";
+    EXPECT_EQ(copies.Get(texture, whole, 16, 16).texture, nullptr) << "first sight: drawn scaled";
+    EXPECT_EQ(copies.Get(texture, whole, 16, 16).texture, nullptr) << "twice in one frame is not steady";
+    EXPECT_EQ(copies.Get(texture, whole, 16, 16, 90).texture, nullptr);
     copies.EndFrame();
-    SDL_Texture* copy = copies.Get(texture, whole, 16, 16);
+    SDL_Texture* copy = copies.Get(texture, whole, 16, 16).texture;
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copies.Get(texture, whole, 16, 16), copy);
-    EXPECT_EQ(copies.Get(texture, whole, 24, 16), nullptr) << "another size starts over";
+    EXPECT_EQ(copies.Get(texture, whole, 16, 16).texture, copy);
+    EXPECT_EQ(copies.Get(texture, whole, 24, 16).texture, nullptr) << "another size starts over";
     int w = 0, h = 0;
     SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 16);
     EXPECT_EQ(h, 16);
+    const SdlScaledCopies::Kept turned = copies.Get(texture, whole, 16, 16, 90);
+    ASSERT_NE(turned.texture, nullptr);
+    EXPECT_NE(turned.texture, copy);
 
     SDL_Rect after{};
     SDL_RenderGetClipRect(renderer, &after);
@@ -94,13 +98,20 @@ TEST_F(SdlScaledCopying, CopiesSteadySizesOnlyAndDropsUnusedOnes) {
     const SDL_Rect at{0, 0, 16, 16};
     SDL_RenderCopy(renderer, copy, nullptr, &at);
     SDL_RenderPresent(renderer);
+    // Turned a quarter clockwise, the red left half is on top.
+    const SDL_Rect below{0, 20, turned.width, turned.height};
+    SDL_RenderCopy(renderer, turned.texture, nullptr, &below);
+    SDL_RenderPresent(renderer);
     const Rgb left = PixelAt(screen, 2, 8), right = PixelAt(screen, 13, 8);
     EXPECT_EQ(left.r, 255);
     EXPECT_EQ(left.b, 0);
     EXPECT_EQ(right.r, 0);
     EXPECT_EQ(right.b, 255);
+    const Rgb top = PixelAt(screen, 8, 22), bottom = PixelAt(screen, 8, 33);
+    EXPECT_EQ(top.r, 255);
+    EXPECT_EQ(bottom.b, 255);
 
-    EXPECT_EQ(copies.Count(), 1u);
+    EXPECT_EQ(copies.Count(), 2u);
     for (int frame = 0; frame < SdlScaledCopies::KeepFrames + 60; ++frame) copies.EndFrame();
     EXPECT_EQ(copies.Count(), 0u);
 }
@@ -131,8 +142,8 @@ protected:
     std::unique_ptr<SdlBackend> backend;
 };
 
-// Drawn through a kept copy (from the third frame on) a scaled picture looks as it did when it was
-// scaled on the fly; a plain bar filled less than half way still shows its filled part.
+// Drawn through a kept copy (from the third frame on) a scaled or turned picture looks as it did when
+// it was drawn on the fly; a plain bar filled less than half way still shows its filled part.
 TEST_F(SdlSoftwareDrawing, KeptCopiesAndFillsDrawWhatTheFrameAsks) {
     const auto root = Resources().Root();
     std::filesystem::create_directories(DataFolder() / "res" / "Art");
@@ -145,6 +156,12 @@ TEST_F(SdlSoftwareDrawing, KeptCopiesAndFillsDrawWhatTheFrameAsks) {
     halves->SetSizeDelta({900, 450});
     halves->SetAnchoredPosition({-300, 200});
     halves->AddComponent<Image>()->SetSprite({"Art/Halves", {}});
+    // Turned upside down: the blue half on the left.
+    Element* turned = CurrentScene().GameCanvasRoot().CreateChild("Turned");
+    turned->SetSizeDelta({600, 300});
+    turned->SetAnchoredPosition({500, 200});
+    turned->SetRotation(180);
+    turned->AddComponent<Image>()->SetSprite({"Art/Halves", {}});
     Element* bar = CurrentScene().GameCanvasRoot().CreateChild("Bar");
     bar->SetSizeDelta({1000, 100});
     bar->SetAnchoredPosition({0, -350});
@@ -158,7 +175,11 @@ TEST_F(SdlSoftwareDrawing, KeptCopiesAndFillsDrawWhatTheFrameAsks) {
         int x, y;
         Rgb expected;
     };
-    const Probe probes[] = {{100, 90, {255, 0, 0}}, {320, 90, {0, 0, 255}}, {230, 300, {0, 200, 0}}};
+    const Probe probes[] = {{100, 90, {255, 0, 0}},
+                            {320, 90, {0, 0, 255}},
+                            {230, 300, {0, 200, 0}},
+                            {420, 90, {0, 0, 255}},
+                            {550, 90, {255, 0, 0}}};
     backend->StepFrame(1.0 / 60);
     for (int frame = 0; frame < 3; ++frame) {
         SDL_Surface* screen = Screen("frame.png");
