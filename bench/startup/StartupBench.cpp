@@ -19,6 +19,12 @@ extern char** environ;
 
 namespace {
 
+// BELOTE_GAME and BELOTE_RESOURCES pick another build to measure (an older one, to compare).
+std::string Game() {
+    const char* env = std::getenv("BELOTE_GAME");
+    return env && *env ? env : BELOTE_GAME;
+}
+
 std::string Resources() {
     const char* env = std::getenv("BELOTE_RESOURCES");
     return env && *env ? env : BELOTE_BENCH_RESOURCES;
@@ -82,7 +88,7 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args) {
 void BM_GameToFirstFrame(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "belote-startup-bench";
     std::filesystem::create_directories(data);
-    Measure(state, {BELOTE_GAME, "--frames", "1", "--resources", Resources(), "--data-dir", data.string()});
+    Measure(state, {Game(), "--frames", "1", "--resources", Resources(), "--data-dir", data.string()});
 }
 BENCHMARK(BM_GameToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
