@@ -10,7 +10,7 @@ endif()
 set(ART_ROOT ${BELOTE_RESOURCE_DIR})
 # Appended to a rule's commands with the PNGs it wrote, to make them palette pictures.
 find_program(BELOTE_PNGQUANT pngquant REQUIRED)
-set(ART_QUANTISE ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_LIST_DIR}/Quantise.cmake)
+set(ART_QUANTISE ${CMAKE_COMMAND} -DPNGQUANT=${BELOTE_PNGQUANT} -P ${CMAKE_CURRENT_LIST_DIR}/Quantise.cmake)
 set(ART_SOURCES ${CMAKE_CURRENT_LIST_DIR}/sources)
 set(ART_OUTPUTS)
 

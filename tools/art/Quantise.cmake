@@ -1,4 +1,4 @@
-# cmake -P Quantise.cmake picture.png...
+# cmake -DPNGQUANT=/usr/bin/pngquant -P Quantise.cmake picture.png...
 # Turns the pictures into palette PNGs in place with pngquant (256 colours, dithered): a third of the
 # size or less, and at the sizes the game draws them no player sees the difference. A picture that
 # would not get smaller is left as it is.
@@ -11,7 +11,7 @@ endforeach()
 if(NOT pictures)
   return()
 endif()
-execute_process(COMMAND pngquant --force --skip-if-larger --strip --speed 1 --ext .png -- ${pictures}
+execute_process(COMMAND ${PNGQUANT} --force --skip-if-larger --strip --speed 1 --ext .png -- ${pictures}
   RESULT_VARIABLE result)
 # 98: not smaller, 99: below the quality floor; both leave the picture untouched.
 if(NOT result EQUAL 0 AND NOT result EQUAL 98 AND NOT result EQUAL 99)
