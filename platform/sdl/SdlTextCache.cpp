@@ -71,14 +71,36 @@ TTF_Font* SdlTextCache::Font(Face face, int pixelSize, int outlinePixels) {
     return font;
 }
 
-const SdlTextCache::Rendered& SdlTextCache::Get(const TextRequest& request) {
-    auto it = texts.find(request);
-    if (it != texts.end()) {
-        it->second.lastUsed = frame;
-        return it->second;
+std::size_t SdlTextCache::SerialHash::operator()(const SerialKey& k) const {
+    std::size_t h = std::hash<std::uint64_t>{}(k.serial);
+    for (const int part : {k.pixelSize, k.bold ? 1 : 0, k.wrapPixels, k.align, k.outlinePixels})
+        h = h * 1000003u ^ static_cast<std::size_t>(part);
+    return h;
+}
+
+const SdlTextCache::Rendered& SdlTextCache::Get(const TextLookup& lookup) {
+    const SerialKey serialKey{lookup.serial,     lookup.pixelSize, lookup.bold,
+                              lookup.wrapPixels, lookup.align,     lookup.outlinePixels};
+    if (lookup.serial != 0) {
+        if (auto alias = bySerial.find(serialKey); alias != bySerial.end()) {
+            alias->second.lastUsed = frame;
+            alias->second.entry->second.lastUsed = frame;
+            return alias->second.entry->second;
+        }
     }
+    auto it = texts.find(lookup);
+    if (it == texts.end()) {
+        const TextRequest request{std::string(lookup.text), lookup.pixelSize, lookup.bold,
+                                  lookup.wrapPixels,        lookup.align,     lookup.outlinePixels};
+        it = texts.emplace(request, Render(request)).first;
+    }
+    it->second.lastUsed = frame;
+    if (lookup.serial != 0) bySerial[serialKey] = {it, frame};
+    return it->second;
+}
+
+SdlTextCache::Rendered SdlTextCache::Render(const TextRequest& request) {
     Rendered rendered;
-    rendered.lastUsed = frame;
     if (ttfReady && !request.text.empty()) {
         const bool arabic = HasArabic(request.text);
         const Face face =
@@ -106,12 +128,20 @@ const SdlTextCache::Rendered& SdlTextCache::Get(const TextRequest& request) {
             }
         }
     }
-    return texts.emplace(request, rendered).first->second;
+    return rendered;
 }
 
 void SdlTextCache::EndFrame() {
     ++frame;
     if (frame % 30 != 0) return;
+    // Serials go with their own use (a text that keeps changing leaves old ones behind) and always before
+    // the entry they point at.
+    for (auto it = bySerial.begin(); it != bySerial.end();) {
+        if (frame - it->second.lastUsed > KeepFrames || frame - it->second.entry->second.lastUsed > KeepFrames)
+            it = bySerial.erase(it);
+        else
+            ++it;
+    }
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > KeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -46,7 +46,7 @@ TEST_F(SdlTextMeasuring, MeasuredSizesAreTheSizesTheWindowDraws) {
     for (const std::string& text : texts) {
         for (int wrap : {0, 300, 500, 800}) {
             for (bool bold : {false, true}) {
-                TextRequest request;
+                TextLookup request;
                 request.text = text;
                 request.pixelSize = 32;
                 request.bold = bold;
