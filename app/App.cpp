@@ -56,9 +56,10 @@ int App::Run(int argc, char** argv) {
     SetUpContext();
     if (options.gallery) return RunGallery(options.gallery->string());
     if (!platform::Resources().Find(TitleScreen::TemplatePath)) {
-        platform::LogError(fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
-                                       "--resources pointing at the game's resources",
-                                       TitleScreen::TemplatePath, platform::Resources().Root().string()));
+        platform::LogError(
+            fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
+                        "--resources pointing at the game's resources",
+                        TitleScreen::TemplatePath, platform::Resources().Root().string()));
         return 1;
     }
     if (!StartBackend()) return 1;
