@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlTextMeasurer.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
+#include "shell/ui/AssetManager.h"
 #include "shell/ui/UIManager.h"
 
 namespace app {
@@ -71,6 +72,7 @@ int App::Run(int argc, char** argv) {
     SetUpContext();
     if (options.gallery) return RunGallery(options.gallery->string());
     if (options.simulate || options.games) return RunSimulation(SimulationOptionsOf(options));
+    if (!FirstScreenIsThere()) return 1;
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
     if (!ShowFirstScreen()) return 1;
@@ -140,6 +142,16 @@ bool App::StartBackend() {
         return false;
     }
     return true;
+}
+
+// Checked before the window opens, so a wrong --resources gives an error, not a blank window.
+bool App::FirstScreenIsThere() const {
+    const std::string path = ui::AssetManager::GetInstance().GetAssetPathByName(TitleModule::Name);
+    if (!path.empty() && platform::Resources().Find(path)) return true;
+    platform::LogError(fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
+                                   "--resources pointing at the game's resources",
+                                   TitleModule::Name, platform::Resources().Root().string()));
+    return false;
 }
 
 bool App::ShowFirstScreen() {

@@ -23,6 +23,7 @@ private:
     void SetUpDataFolder();
     bool StartBackend();
     // The screens of the game are made here; the lobby replaces the title screen when it lands.
+    bool FirstScreenIsThere() const;
     bool ShowFirstScreen();
     int RunFrames();
     void SavePending();

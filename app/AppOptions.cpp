@@ -1,12 +1,12 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 #include "platform/engine/AppVersion.h"
@@ -48,9 +48,10 @@ void CheckLanguageCode(const std::string& code) {
     if (std::find(known.begin(), known.end(), primary) != known.end()) return;
     std::string list;
     for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
-    platform::LogWarning(fmt::format("--lang \"{}\" is not a language of the game, which plays in English; "
-                                     "the codes accepted are {}",
-                                     code, list));
+    platform::LogWarning(
+        fmt::format("--lang \"{}\" is not a language of the game, which plays in English; "
+                    "the codes accepted are {}",
+                    code, list));
 }
 
 }  // namespace
@@ -83,8 +84,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--screenshot", screenshot, "After the frames, save a picture of the screen (PNG or JPEG)");
     auto* dataOption = cli.add_option("--data-dir", dataDir, "Folder for the game's files and preferences");
-    auto* seedOption =
-        cli.add_option("--seed", seed, "Seed of the game's random numbers (0 to 18446744073709551615)");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random numbers (0 to 18446744073709551615)");
     auto* resourcesOption = cli.add_option("--resources", resources, "Folder of the game's resources");
     auto* languageOption =
         cli.add_option("--lang", language, "Language code to use as the device's (fr, de, ar, el, ...)");

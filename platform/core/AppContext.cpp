@@ -46,8 +46,7 @@ void AppContext::Shutdown() {
 
 AppContext::AppContext()
     : preferences(std::make_unique<MemoryPreferenceStore>()),
-      resources(std::make_unique<ResourceStore>(DefaultResourceRoot())) {
-}
+      resources(std::make_unique<ResourceStore>(DefaultResourceRoot())) {}
 
 const std::filesystem::path& AppContext::DataFolder() const {
     if (dataFolder.empty()) {

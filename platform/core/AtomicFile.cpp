@@ -46,17 +46,26 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-std::uint64_t UniqueNumber() {
-    static std::atomic<std::uint64_t> counter{std::random_device{}()};
-    return counter.fetch_add(0x9E3779B97F4A7C15ull);
+constexpr std::uint64_t kNameStep = 0x9E3779B97F4A7C15ull;
+
+std::atomic<std::uint64_t>& NameCounter() {
+    static std::atomic<std::uint64_t> counter{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()};
+    return counter;
+}
+
+std::uint64_t UniqueNumber() { return NameCounter().fetch_add(kNameStep); }
+
+std::filesystem::path TemporaryName(const std::filesystem::path& file, std::uint64_t number) {
+    std::filesystem::path temp = file;
+    temp += fmt::format("{}{}-{:016x}", kTempMarker, ::getpid(), number);
+    return temp;
 }
 
 // Creates a temporary file nobody else has: a name already taken, even by a planted link, is
 // skipped, never opened.
 int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temp) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = file;
-        temp += fmt::format("{}{}-{:016x}", kTempMarker, ::getpid(), UniqueNumber());
+        temp = TemporaryName(file, UniqueNumber());
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -125,8 +134,14 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     return removed;
 }
 
-void SetAtomicWriteHookForTests(std::function<void()> hook) {
-    Hook() = std::move(hook);
+void SetAtomicWriteHookForTests(std::function<void()> hook) { Hook() = std::move(hook); }
+
+std::vector<std::filesystem::path> NextTemporaryNamesForTests(const std::filesystem::path& file, int count) {
+    std::vector<std::filesystem::path> names;
+    const std::uint64_t next = NameCounter().load();
+    for (int i = 0; i < count; ++i)
+        names.push_back(TemporaryName(file, next + kNameStep * static_cast<std::uint64_t>(i)));
+    return names;
 }
 
 }  // namespace platform

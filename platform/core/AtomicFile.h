@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/FileRead.h"
 
@@ -20,5 +21,7 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Test seam: runs after the temporary file is complete and before it replaces the target.
 void SetAtomicWriteHookForTests(std::function<void()> hook);
+// Test seam: the temporary names this process picks from now on, so a test can plant links there.
+std::vector<std::filesystem::path> NextTemporaryNamesForTests(const std::filesystem::path& file, int count);
 
 }  // namespace platform

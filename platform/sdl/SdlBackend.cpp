@@ -120,6 +120,8 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
                 RefreshWindowSize();
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 Input().QueueCancelAll();
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                quit = true;  // the close button ends the game, whatever SDL's quit-on-last-window hint says
             break;
         default:
             break;

@@ -1,9 +1,9 @@
 #include "progress/stats/StatsFile.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <variant>
-
-#include <fmt/format.h>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"

@@ -41,23 +41,20 @@ TEST_F(AtomicFile, UnwritableFolderFailsAndSaysSo) {
     EXPECT_FALSE(WriteFileAtomically("/proc/no-such-folder/x.xml", "x"));
 }
 
-// A link planted at a temporary name (guessed, or left by an attacker) is never written through.
+// A link planted at a temporary name (guessed, or left by an attacker) is never written through: the
+// save steps over every name already taken.
 TEST_F(AtomicFile, PlantedLinksAtTemporaryNamesLeaveTheirTargetsAlone) {
     const auto folder = platform::DataFolder();
     const auto file = folder / "StatsInfoData.xml";
     const auto victim = folder / "victim.txt";
     ASSERT_TRUE(WriteFileAtomically(victim, "precious"));
-    // Every name this process could pick starts with the pid; plant links at a spread of them and
-    // keep writing until one of our writes has had to step over a planted name.
-    for (int i = 0; i < 64; ++i) {
-        auto link = file;
-        link += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(i);
-        std::filesystem::create_symlink(victim, link);
-    }
-    for (int i = 0; i < 20; ++i) ASSERT_TRUE(WriteFileAtomically(file, "stats " + std::to_string(i)));
-    EXPECT_EQ(ReadWholeFile(file), "stats 19");
+    const auto names = platform::NextTemporaryNamesForTests(file, 5);
+    for (const auto& name : names) std::filesystem::create_symlink(victim, name);
+    ASSERT_TRUE(WriteFileAtomically(file, "stats"));
+    EXPECT_EQ(ReadWholeFile(file), "stats");
     EXPECT_EQ(ReadWholeFile(victim), "precious");
-    EXPECT_TRUE(std::filesystem::is_symlink(file) == false);
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    for (const auto& name : names) EXPECT_TRUE(std::filesystem::is_symlink(name)) << "a planted link was touched";
 }
 
 TEST_F(AtomicFile, LinkPlantedAtTheTargetIsReplacedNotFollowed) {

@@ -79,7 +79,9 @@ bool JsonFields::Read(std::string_view key, float& out) const {
 }
 
 // A finite number of any size, for the readers that cap rather than refuse.
-bool AnyFinite(const nlohmann::json* v) { return v && v->is_number() && std::isfinite(v->get<double>()); }
+bool AnyFinite(const nlohmann::json* v) {
+    return v && v->is_number() && std::isfinite(v->get<double>());
+}
 
 bool JsonFields::ReadWithin(std::string_view key, float& out, float least, float most) const {
     const nlohmann::json* v = Raw(key);
@@ -90,7 +92,8 @@ bool JsonFields::ReadWithin(std::string_view key, float& out, float least, float
     }
     const double value = v->get<double>();
     out = static_cast<float>(std::clamp(value, static_cast<double>(least), static_cast<double>(most)));
-    if (out != value) where.Report(fmt::format("\"{}\" {} is outside {}..{}; {} is used", key, value, least, most, out));
+    if (out != value)
+        where.Report(fmt::format("\"{}\" {} is outside {}..{}; {} is used", key, value, least, most, out));
     return true;
 }
 
@@ -103,7 +106,8 @@ bool JsonFields::ReadWithin(std::string_view key, int& out, int least, int most)
     }
     const double value = std::round(v->get<double>());
     out = static_cast<int>(std::clamp(value, static_cast<double>(least), static_cast<double>(most)));
-    if (out != value) where.Report(fmt::format("\"{}\" {} is outside {}..{}; {} is used", key, value, least, most, out));
+    if (out != value)
+        where.Report(fmt::format("\"{}\" {} is outside {}..{}; {} is used", key, value, least, most, out));
     return true;
 }
 
@@ -135,7 +139,8 @@ bool JsonFields::Read(std::string_view key, std::string& out) const {
     }
     const std::string& text = v->get_ref<const std::string&>();
     if (text.size() > kMaxText) {
-        where.Report(fmt::format("\"{}\" is a text of {} bytes; only the first {} are kept", key, text.size(), kMaxText));
+        where.Report(
+            fmt::format("\"{}\" is a text of {} bytes; only the first {} are kept", key, text.size(), kMaxText));
         out = text.substr(0, Utf8Cut(text, kMaxText));
         return true;
     }
