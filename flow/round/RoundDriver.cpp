@@ -157,7 +157,12 @@ Verdict RoundDriver::Answer(int seat, const AuctionCall& call) {
     if (Verdict verdict = selection ? CheckSelectionCall(seat, call) : CheckAuctionCall(seat, call); !verdict.Taken())
         return verdict;
 
-    if (recording) record.calls.push_back({seat, call});
+    if (recording) {
+        // A take is recorded with the suit it takes, whoever answered it.
+        AuctionCall said = call;
+        if (said.kind == CallKind::Take) said.suit = turned->cardSuit;
+        record.calls.push_back({seat, said});
+    }
     if (selection) {
         ApplySelectionCall(seat, call);
         AfterSelectionCall(seat);
