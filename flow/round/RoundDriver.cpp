@@ -90,6 +90,7 @@ Verdict RoundDriver::Deal() {
     }
     nextToDeal = 0;
     packets.clear();
+    packets.reserve(13);  // the most packets of a deal: Belote's eight, the turned card and four more
     turned.reset();
     rules::PlayerController::GetInstance().ClearHandCards();
 
@@ -130,9 +131,10 @@ void RoundDriver::DealPacket(int seat, int count, bool turnedCard) {
         assert(nextToDeal < shuffled.size() && "dealt past the deck");
         Card card = Card::FromDeckIndex(shuffled[nextToDeal++], seat);
         Seat(seat).AddHandCard(card);
-        if (seat == 0) SortHumanHand();
         packet.cards.push_back(card);
     }
+    // Display keys never tie, so sorting once a packet gives the order sorting after every card would.
+    if (seat == 0) SortHumanHand();
     packets.push_back(std::move(packet));
 }
 
