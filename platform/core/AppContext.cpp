@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 
 namespace platform {
 namespace {
@@ -90,5 +91,7 @@ void AppContext::SetDataFolder(const std::filesystem::path& folder) {
     if (ec) LogError(fmt::format("Cannot create data folder {}: {}", folder.string(), ec.message()));
     dataFolder = folder;
 }
+
+void EndWithCurrentApp(std::function<void()> destroy) { AppContext::Current().AddSingleton(std::move(destroy)); }
 
 }  // namespace platform
