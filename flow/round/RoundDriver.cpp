@@ -339,23 +339,15 @@ void RoundDriver::ContinueAuction(int seat) {
                     table.SelectRound = SelectRound::RoundCoinche;
                     continue;
                 }
-                if (table.hasCoinche) {
-                    table.SelectRound = SelectRound::RoundSurCoinche;
-                    continue;
-                }
-                if (seat == table.hasBidPlayerIndex) {
-                    platform::LogInfo("有人叫了分，都Pass");
-                    CloseAuction();
-                    return;
-                }
-                break;
+                [[fallthrough]];
             case SelectRound::RoundCoinche:
                 if (table.hasCoinche) {
                     table.SelectRound = SelectRound::RoundSurCoinche;
                     continue;
                 }
                 if (seat == table.hasBidPlayerIndex) {
-                    platform::LogInfo("开始游戏: 叫了分但没有人叫Coinche");
+                    platform::LogInfo(table.SelectRound == SelectRound::Round02 ? "有人叫了分，都Pass"
+                                                                                : "开始游戏: 叫了分但没有人叫Coinche");
                     CloseAuction();
                     return;
                 }

@@ -11,6 +11,7 @@
 #include "platform/core/AppContext.h"
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
+#include "tests/flow/support/Seats.h"
 #include "tests/players/support/CardText.h"
 #include "tests/support/FreshApp.h"
 
@@ -26,12 +27,6 @@ using rules::CardSuit;
 using rules::GameController;
 using rules::Group;
 
-GameController& Table() {
-    return GameController::GetInstance();
-}
-rules::PlayerInfo& Seat(int seat) {
-    return *rules::PlayerController::GetInstance().GetPlayer(seat);
-}
 
 // Who is winning, worked out from the trick's cards alone.
 std::size_t OracleWinner(const std::vector<Card>& trick, CardSuit trump) {
