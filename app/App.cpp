@@ -4,10 +4,16 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
 
 #include "app/GameServices.h"
 #include "app/TitleScreen.h"
 #include "app/gallery/Gallery.h"
+#include "flow/game/AutoPlayer.h"
+#include "flow/game/GameFSM.h"
+#include "shell/settings/GameConst.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/SqlitePreferenceStore.h"
@@ -55,7 +61,10 @@ int App::Run(int argc, char** argv) {
     if (options.gallery) return RunGallery(options.gallery->string());
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
+    if (options.mode)
+        shell::GameConst::Get().gameMode = *options.mode == "coinche" ? shell::GameMode::Coinche : shell::GameMode::Belote;
     ShowFirstScreen();
+    if (options.autoplay && headless) return RunAutoplay();
     return RunFrames();
 }
 
@@ -67,7 +76,7 @@ void App::SetUpContext() {
         platform::LogError(fmt::format("Resources folder {} not found; screens will be missing", resources.string()));
     context.SetResourceRoot(resources);
 
-    const std::uint64_t seed =
+    seed =
         options.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform::GameRandom().Seed(seed);
     platform::LogInfo(fmt::format("Random seed {}", seed));
@@ -119,9 +128,36 @@ bool App::StartBackend() {
 }
 
 void App::ShowFirstScreen() {
-    platform::Element* screen = platform::TemplateLoader::GetInstance().Instantiate(
-        TitleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
-    if (screen) screen->AddComponent<TitleScreen>();
+    platform::Scene& scene = platform::CurrentScene();
+    auto* game = scene.SystemRoot().CreateChild("GameFSM")->AddComponent<flow::GameFSM>();
+    // The deals draw from their own stream, so what is drawn on screen never changes them.
+    game->SetDealSeed(seed);
+    platform::Element* screen =
+        platform::TemplateLoader::GetInstance().Instantiate(TitleScreen::TemplatePath, scene.GameCanvasRoot());
+    if (!screen) return;
+    auto* title = screen->AddComponent<TitleScreen>();
+    title->onPlay = [] {
+        if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();
+    };
+    if (options.trace) {
+        auto file = std::make_shared<std::ofstream>(*options.trace, std::ios::trunc);
+        if (!*file)
+            platform::LogError("Cannot write the deal record " + options.trace->string());
+        else
+            game->SetRecording([file](const std::string& line) { *file << line << '\n' << std::flush; });
+    }
+    if (options.autoplay) {
+        scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
+        game->PlayFromTitle();
+    }
+    // The title screen stands in for the hall until the hall exists.
+    const platform::LifeWatch alive = screen->Watch();
+    game->screens.closeHall = [screen, alive] {
+        if (!platform::Expired(alive)) screen->SetActive(false);
+    };
+    game->screens.showHall = [screen, alive] {
+        if (!platform::Expired(alive)) screen->SetActive(true);
+    };
 }
 
 int App::RunFrames() {
@@ -132,6 +168,32 @@ int App::RunFrames() {
         // A picture asked for without a frame count waits for the screen to settle first.
         const long long frames = options.frames.value_or(options.screenshot ? 30 : 0);
         window->Run(frames);
+    }
+    if (options.screenshot && !SaveScreenshot()) return 1;
+    return 0;
+}
+
+int App::RunAutoplay() {
+    // Big frames skip the game's waits quickly; taps still last less than a press would.
+    constexpr double FrameSeconds = 0.25;
+    constexpr double MostGameSecondsPerDeal = 600;
+    const long long deals = *options.autoplay;
+    flow::GameFSM* game = flow::GameFSM::instance;
+    const auto started = std::chrono::steady_clock::now();
+    long long frames = 0;
+    const long long frameLimit =
+        static_cast<long long>(static_cast<double>(deals) * MostGameSecondsPerDeal / FrameSeconds) + 1000;
+    while (game && game->DealsSettled() < deals && frames < frameLimit) {
+        headless->Step(FrameSeconds);
+        ++frames;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const int settled = game ? game->DealsSettled() : 0;
+    std::printf("autoplay: %d deals in %.2f s, %.1f deals per second, %lld frames\n", settled, seconds,
+                seconds > 0 ? settled / seconds : 0.0, frames);
+    if (settled < deals) {
+        platform::LogError(fmt::format("autoplay: stuck in \"{}\" after {} deals", game ? game->stateName : "", settled));
+        return 1;
     }
     if (options.screenshot && !SaveScreenshot()) return 1;
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Wires the layers for one run: the app context (resources, data folder, preferences, random seed),
 // a backend (a window, or none), the first screen, and the frames.
+#include <cstdint>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -25,9 +26,12 @@ private:
     // The screens of the game are made here; the lobby replaces the title screen when it lands.
     void ShowFirstScreen();
     int RunFrames();
+    // --headless --autoplay N: the deals as fast as the frames go, then a summary.
+    int RunAutoplay();
     bool SaveScreenshot();
 
     AppOptions options;
+    std::uint64_t seed = 0;
     std::unique_ptr<platform::HeadlessBackend> headless;
     std::unique_ptr<platform::SdlBackend> window;
 };

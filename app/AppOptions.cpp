@@ -43,6 +43,15 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
         cli.add_option("--lang", language, "Language code to use as the device's (fr, de, ar, el, ...)");
     cli.add_option("--gallery", gallery, "Render every sprite table to PNG sheets next to FILE, then exit");
     cli.add_flag("--no-analytics-file", noAnalyticsFile, "Do not write the analytics events to the data folder");
+    long long autoplay = 0;
+    std::string mode, trace;
+    auto* autoplayOption = cli.add_option("--autoplay", autoplay,
+                                          "Play N deals with the computer's rules at the human's seat, through "
+                                          "the table's own input, then print a summary")
+                               ->check(CLI::Range(1LL, 100'000'000LL));
+    auto* modeOption =
+        cli.add_option("--mode", mode, "Game mode of this run")->check(CLI::IsMember({"belote", "coinche"}));
+    cli.add_option("--trace", trace, "Write every deal played to FILE, one JSON line each");
 
     try {
         cli.parse(argc, argv);
@@ -61,6 +70,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     if (*languageOption) options.language = language;
     if (!gallery.empty()) options.gallery = gallery;
     options.analyticsFile = !noAnalyticsFile;
+    if (*autoplayOption) options.autoplay = autoplay;
+    if (*modeOption) options.mode = mode;
+    if (!trace.empty()) options.trace = trace;
     return std::nullopt;
 }
 

@@ -19,6 +19,9 @@ struct AppOptions {
     std::optional<std::string> language;               // stands in for the device's language
     std::optional<std::filesystem::path> gallery;       // render the art set to PNG sheets and exit
     bool analyticsFile = true;                          // write the analytics events to the data folder
+    std::optional<long long> autoplay;                  // deals the human's seat plays by itself, then exit
+    std::optional<std::string> mode;                    // "belote" or "coinche" for this run
+    std::optional<std::filesystem::path> trace;         // the deal record, one JSON line per deal
 };
 
 // Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad

@@ -56,6 +56,7 @@ void TitleScreen::OnPlay() {
         play->SetLocalScale({1, 1, 1});
         platform::PunchScale(*play, {0.08f, 0.08f, 0}, 0.3, 6);
     }
+    if (onPlay) onPlay();
 }
 
 }  // namespace app

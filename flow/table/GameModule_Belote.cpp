@@ -1,0 +1,408 @@
+#include "flow/table/GameModule_Belote.h"
+
+#include <fmt/format.h>
+
+#include "flow/table/CardInstance.h"
+#include "platform/core/Log.h"
+#include "platform/engine/ElementTweens.h"
+#include "platform/engine/components/Button.h"
+#include "platform/engine/components/Image.h"
+#include "platform/engine/components/Text.h"
+#include "platform/time/SequenceScheduler.h"
+#include "platform/time/TweenManager.h"
+#include "rules/GameController.h"
+#include "rules/GameDefine.h"
+#include "rules/PlayerController.h"
+#include "shell/localization/LanguageService.h"
+#include "shell/settings/GameConst.h"
+#include "shell/themes/SpriteManger.h"
+#include "shell/ui/SoundManager.h"
+
+namespace flow {
+namespace {
+
+std::function<ExperienceView()>& ExperienceSource() {
+    static std::function<ExperienceView()> source;
+    return source;
+}
+
+std::string SeatName(const char* pattern, int seat) { return fmt::format(fmt::runtime(pattern), seat); }
+
+}  // namespace
+
+void GameModule_Belote::SetExperienceSource(std::function<ExperienceView()> source) {
+    ExperienceSource() = std::move(source);
+}
+
+std::string GameModule_Belote::Localized(std::string_view key) {
+    return shell::LanguageService::Instance().GetStringByKey(key, "Not Found");
+}
+
+std::string GameModule_Belote::SuitGlyph(rules::CardSuit suit) {
+    switch (suit) {
+        case rules::CardSuit::Spade: return "♠";
+        case rules::CardSuit::Heart: return "♥";
+        case rules::CardSuit::Club: return "♣";
+        case rules::CardSuit::Diamond: return "♦";
+        case rules::CardSuit::TA: return Localized("AllTrump");
+        case rules::CardSuit::SA: return Localized("NoTrump");
+        default: return "";
+    }
+}
+
+std::string GameModule_Belote::SuitName(rules::CardSuit suit) {
+    switch (suit) {
+        case rules::CardSuit::Spade: return Localized("Suit_Spade");
+        case rules::CardSuit::Heart: return Localized("Suit_Heart");
+        case rules::CardSuit::Club: return Localized("Suit_Club");
+        case rules::CardSuit::Diamond: return Localized("Suit_Diamond");
+        case rules::CardSuit::TA: return Localized("AllTrump");
+        case rules::CardSuit::SA: return Localized("NoTrump");
+        default: return "";
+    }
+}
+
+static const char* SuitSpriteName(rules::CardSuit suit) {
+    switch (suit) {
+        case rules::CardSuit::Spade: return "Suit_Spade";
+        case rules::CardSuit::Heart: return "Suit_Heart";
+        case rules::CardSuit::Club: return "Suit_Club";
+        case rules::CardSuit::Diamond: return "Suit_Diamond";
+        case rules::CardSuit::TA: return "Suit_AllTrump";
+        default: return "Suit_NoTrump";
+    }
+}
+
+platform::Element* GameModule_Belote::Widget(const std::string& name) const {
+    auto it = allChildDic.find(name);
+    if (it == allChildDic.end() || !it->second) {
+        platform::LogError("GameModule: no widget \"" + name + "\"");
+        return nullptr;
+    }
+    return &it->second->RectTrans();
+}
+
+template <class T>
+T* GameModule_Belote::WidgetPart(const std::string& name) const {
+    platform::Element* e = Widget(name);
+    return e ? e->GetComponent<T>() : nullptr;
+}
+
+void GameModule_Belote::OnModuleCreated() {
+    BindWidgets();
+    shell::GameConst::GameConfigSetting();  // the game clock and the volume
+    isLookingOther = false;
+    SetExpInfo();
+}
+
+void GameModule_Belote::OnDestroy() {
+    platform::Sequences().StopAll(this);
+    UIModuleBase::OnDestroy();
+}
+
+void GameModule_Belote::BindWidgets() {
+    for (int i = 0; i < 4; ++i) {
+        SeatWidgets& s = seats[static_cast<std::size_t>(i)];
+        s.panel = Widget(SeatName("Player{0}#", i));
+        s.head = WidgetPart<platform::Image>(SeatName("HeadImage{0}#", i));
+        s.tie = WidgetPart<platform::Image>(SeatName("Tie{0}#", i));
+        s.name = WidgetPart<platform::Text>(SeatName("ShowBid{0}#", i));
+        s.firstMark = Widget(SeatName("CallNilFlag{0}#", i));
+        s.trumpBadge = Widget(SeatName("CardSuitBg{0}#", i));
+        s.trumpSuit = WidgetPart<platform::Image>(SeatName("CardSuit{0}#", i));
+        s.contractBadge = Widget(SeatName("BidSuitAndScore{0}#", i));
+        s.contractScore = WidgetPart<platform::Text>(SeatName("BidScore{0}#", i));
+        s.contractSuit = WidgetPart<platform::Image>(SeatName("BidSuit{0}#", i));
+        s.coinMark = Widget(SeatName("CoinOrSurCoin{0}#", i));
+        s.coinText = WidgetPart<platform::Text>(SeatName("CoinOrSurCoinText{0}#", i));
+        s.callLabel = Widget(SeatName("PlayerCallBid{0}#", i));
+        s.callText = WidgetPart<platform::Text>(SeatName("PlayerCallBid{0}#", i));
+        s.bubble = Widget(SeatName("ChatBubble{0}#", i));
+        s.bubbleText = WidgetPart<platform::Text>(SeatName("ChatText{0}#", i));
+        s.hand = Widget(SeatName("Player{0}HandCard#", i));
+        s.drop = Widget(SeatName("DropPos{0}#", i));
+        s.root = Widget(SeatName("PlayerRoot{0}#", i));
+    }
+    usNowScore = WidgetPart<platform::Text>("UsNowScore#");
+    theirNowScore = WidgetPart<platform::Text>("TheirNowScore#");
+    usTotalScore = WidgetPart<platform::Text>("UsTotalScore#");
+    theirTotalScore = WidgetPart<platform::Text>("TheirTotalScore#");
+    goal = WidgetPart<platform::Text>("Goal#");
+    tableBg = WidgetPart<platform::Image>("TableBG#");
+    tableLogo = WidgetPart<platform::Image>("TableLogo#");
+    modeMark = Widget("GameModeMark#");
+    expBar = WidgetPart<platform::Image>("ExpProgressImage#");
+    levelImage = WidgetPart<platform::Image>("LvImage#");
+    levelText = WidgetPart<platform::Text>("LVLText#");
+    percent = WidgetPart<platform::Text>("Percent#");
+    previousButton = Widget("PreviousRoundCards#");
+    previousPanel = Widget("CardsPanel#");
+    for (int i = 0; i < 4; ++i)
+        littleCards[static_cast<std::size_t>(i)] = WidgetPart<platform::Image>(SeatName("LittleCard{0}#", i));
+    menuButton = Widget("GameModeButton#");
+    deckPile = Widget("CardsList#");
+    handGlow = Widget("HandGlow#");
+    hintBox = Widget("HintBox#");
+    hintText = WidgetPart<platform::Text>("HintText#");
+    dealResult = Widget("DealResult#");
+    dealResultTitle = WidgetPart<platform::Text>("DealResultTitle#");
+    dealResultUs = WidgetPart<platform::Text>("DealResultUs#");
+    dealResultThem = WidgetPart<platform::Text>("DealResultThem#");
+
+    const platform::LifeWatch alive = Watch();
+    if (auto* button = previousButton ? previousButton->GetComponent<platform::Button>() : nullptr)
+        button->OnClick().AddListener([this, alive] {
+            if (!platform::Expired(alive)) TogglePreviousRoundPanel();
+        });
+}
+
+void GameModule_Belote::InitTable() {
+    if (modeMark) modeMark->SetActive(false);
+    ClickNewGameBtn();
+    const shell::GameConst& settings = shell::GameConst::Get();
+    if (tableBg)
+        tableBg->SetSprite(themes::SpriteManger::GetThemeSprite(fmt::format("BGImage{0}", settings.gameThemeIndex)));
+    if (tableLogo) tableLogo->SetSprite(themes::SpriteManger::GetGameModeSprite("logo"));
+    HideCalls();
+    SetInitTrumpCard();
+    HideBubbles();
+    CloseHint();
+    HideDealResult();
+    if (previousButton) previousButton->SetActive(false);
+    if (previousPanel && previousPanel->Parent()) previousPanel->Parent()->SetActive(false);
+    BlockHand(true);
+    ShowUpGamerHandCards(false);
+    SetPlayTint(false);
+    roundEndAnimePlaying = false;
+}
+
+void GameModule_Belote::SetText(platform::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void GameModule_Belote::SetGoalText() {
+    platform::LogInfo("初始化目标值");
+    SetText(goal, std::to_string(rules::GameController::GetInstance().targetScore));
+}
+
+void GameModule_Belote::SetScoreText() {
+    const rules::GameController& game = rules::GameController::GetInstance();
+    for (platform::Text* t : {usNowScore, theirNowScore}) platform::Tweens().Kill(t);
+    SetText(usNowScore, std::to_string(game.UsRoundScoreNow));
+    SetText(usTotalScore, std::to_string(game.UsTotalScore));
+    SetText(theirNowScore, std::to_string(game.TheirRoundScoreNow));
+    SetText(theirTotalScore, std::to_string(game.TheirTotalScore));
+}
+
+void GameModule_Belote::CountScore(platform::Text* text, int from, int to) {
+    if (!text) return;
+    platform::Tweens().Kill(text);
+    platform::Tweens()
+        .Counter(static_cast<float>(from), static_cast<float>(to), 0.5,
+                 [text](float value) { text->SetText(std::to_string(static_cast<int>(value + 0.5f))); })
+        .SetTarget(text)
+        .SetLink(text->Watch());
+}
+
+void GameModule_Belote::SetTieColor() {
+    for (int i = 0; i < 4; ++i)
+        if (platform::Image* tie = seats[static_cast<std::size_t>(i)].tie)
+            tie->SetSprite(themes::SpriteManger::GetInterfaceSprite(i % 2 == 0 ? "Tie0" : "Tie1"));
+}
+
+void GameModule_Belote::SetAiHeadToken() {
+    const rules::PlayerController& players = rules::PlayerController::GetInstance();
+    for (int i = 0; i < 4; ++i)
+        if (platform::Image* head = seats[static_cast<std::size_t>(i)].head)
+            head->SetSprite(themes::SpriteManger::GetAvatarSprite(players.aiHeadToken[static_cast<std::size_t>(i)]));
+}
+
+void GameModule_Belote::SetAiName() {
+    rules::PlayerController& players = rules::PlayerController::GetInstance();
+    for (int i = 0; i < 4; ++i) {
+        const rules::PlayerInfo* seat = players.GetPlayer(i);
+        std::string name = seat ? seat->playerName : players.aiName[static_cast<std::size_t>(i)];
+        // A player who has not named themselves yet is simply "You".
+        if (name.empty() && i == 0) name = Localized("You");
+        SetText(seats[static_cast<std::size_t>(i)].name, name);
+    }
+}
+
+void GameModule_Belote::UpdateHeadImage(int itemIndex) {
+    rules::PlayerController::GetInstance().aiHeadToken[0] = itemIndex;
+    if (seats[0].head) seats[0].head->SetSprite(themes::SpriteManger::GetAvatarSprite(itemIndex));
+}
+
+void GameModule_Belote::SetInitTrumpCard() {
+    for (SeatWidgets& s : seats)
+        for (platform::Element* e : {s.trumpBadge, s.contractBadge, s.coinMark})
+            if (e) e->SetActive(false);
+}
+
+void GameModule_Belote::SetFirstPlayer() {
+    const int first = rules::GameController::GetInstance().firstMovePlayerIndex;
+    for (int i = 0; i < 4; ++i)
+        if (platform::Element* mark = seats[static_cast<std::size_t>(i)].firstMark) mark->SetActive(i == first);
+}
+
+void GameModule_Belote::SetExpInfo() {
+    const ExperienceView view = ExperienceSource() ? ExperienceSource()() : ExperienceView{};
+    const int needed = view.needed > 0 ? view.needed : 1;
+    if (expBar) expBar->SetFillAmount(static_cast<float>(view.gained) / static_cast<float>(needed));
+    SetText(percent, fmt::format("{}/{}", view.gained, needed));
+    SetText(levelText, std::to_string(view.level));
+    if (levelImage) {
+        levelImage->SetSprite(themes::SpriteManger::GetLanguageSprite("Lv"));
+        levelImage->SetNativeSize();
+    }
+}
+
+void GameModule_Belote::ShowContract(int seat, rules::BidScore level, rules::CardSuit suit) {
+    for (int i = 0; i < 4; ++i) {
+        SeatWidgets& s = seats[static_cast<std::size_t>(i)];
+        if (s.contractBadge) s.contractBadge->SetActive(i == seat);
+    }
+    SeatWidgets& s = seats[static_cast<std::size_t>(seat & 3)];
+    if (rules::IsContract(level))
+        SetText(s.contractScore, rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(level)]);
+    if (s.contractSuit) s.contractSuit->SetSprite(themes::SpriteManger::GetInterfaceSprite(SuitSpriteName(suit)));
+}
+
+void GameModule_Belote::ShowCoincheMark(int seat, bool surcoinche) {
+    SeatWidgets& s = seats[static_cast<std::size_t>(seat & 3)];
+    if (s.coinMark) s.coinMark->SetActive(true);
+    SetText(s.coinText, Localized(surcoinche ? "SC" : "C"));
+}
+
+void GameModule_Belote::ShowCall(int seat, const std::string& text) {
+    SeatWidgets& s = seats[static_cast<std::size_t>(seat & 3)];
+    if (s.callLabel) s.callLabel->SetActive(true);
+    SetText(s.callText, text);
+}
+
+void GameModule_Belote::HideCalls() {
+    for (SeatWidgets& s : seats)
+        if (s.callLabel) s.callLabel->SetActive(false);
+}
+
+void GameModule_Belote::ShowBubble(int seat, const std::string& text, double seconds) {
+    const auto index = static_cast<std::size_t>(seat & 3);
+    SeatWidgets& s = seats[index];
+    if (!s.bubble) return;
+    s.bubble->SetActive(true);
+    SetText(s.bubbleText, text);
+    platform::Tweens().Kill(s.bubble);
+    s.bubble->SetLocalScale({0.6f, 0.6f, 1});
+    platform::ScaleTo(*s.bubble, 1, 0.15).SetEase(platform::EaseType::OutBack);
+    const std::uint64_t serial = ++bubbleSerial[index];
+    platform::Element* bubble = s.bubble;
+    auto hide = [](GameModule_Belote* self, std::size_t at, std::uint64_t mine, platform::Element* e,
+                   double wait) -> platform::Sequence {
+        co_await platform::WaitSeconds(wait);
+        if (self->bubbleSerial[at] == mine) e->SetActive(false);
+    };
+    platform::Sequences().Start(hide(this, index, serial, bubble, seconds), {this, Watch()});
+}
+
+void GameModule_Belote::HideBubbles() {
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        ++bubbleSerial[i];
+        if (seats[i].bubble) seats[i].bubble->SetActive(false);
+    }
+}
+
+void GameModule_Belote::ShowHint(const std::string& text, double seconds) {
+    if (!hintBox) return;
+    hintBox->SetActive(true);
+    SetText(hintText, text);
+    const std::uint64_t serial = ++hintSerial;
+    auto hide = [](GameModule_Belote* self, std::uint64_t mine, double wait) -> platform::Sequence {
+        co_await platform::WaitSeconds(wait);
+        if (self->hintSerial == mine) self->CloseHint();
+    };
+    if (seconds > 0) platform::Sequences().Start(hide(this, serial, seconds), {this, Watch()});
+}
+
+void GameModule_Belote::CloseHint() {
+    ++hintSerial;
+    if (hintBox) hintBox->SetActive(false);
+}
+
+void GameModule_Belote::ShowDealResult(const std::string& title, const std::string& us, const std::string& them) {
+    if (!dealResult) return;
+    dealResult->SetActive(true);
+    SetText(dealResultTitle, title);
+    SetText(dealResultUs, us);
+    SetText(dealResultThem, them);
+    dealResult->SetLocalScale({0.7f, 0.7f, 1});
+    platform::ScaleTo(*dealResult, 1, 0.25).SetEase(platform::EaseType::OutBack);
+}
+
+void GameModule_Belote::HideDealResult() {
+    if (dealResult) dealResult->SetActive(false);
+}
+
+void GameModule_Belote::ClickNewGameBtn() {
+    auto* button = menuButton ? menuButton->GetComponent<platform::Button>() : nullptr;
+    if (!button) return;
+    button->OnClick().RemoveAllListeners();
+    const platform::LifeWatch alive = Watch();
+    button->OnClick().AddListener([this, alive] {
+        if (platform::Expired(alive) || roundEndAnimePlaying || isLookingOther) return;
+        ui::SoundManager::GetInstance().PlaySound(ui::SoundType::OpenView);
+        if (openMenu) openMenu();
+    });
+}
+
+void GameModule_Belote::TogglePreviousRoundPanel() {
+    if (!previousPanel || !previousPanel->Parent()) return;
+    platform::Element* panel = previousPanel->Parent();
+    panel->SetActive(!panel->ActiveSelf());
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::ViewCard);
+}
+
+void GameModule_Belote::UpdatePreviousRoundCards(const std::vector<rules::Card>& trick) {
+    for (std::size_t i = 0; i < littleCards.size(); ++i) {
+        platform::Image* image = littleCards[i];
+        if (!image) continue;
+        if (i < trick.size())
+            image->SetSprite(themes::SpriteManger::GetLittleCardSprite(trick[i].Name()));
+        else
+            image->SetSprite({});
+    }
+    if (previousButton) previousButton->SetActive(true);
+}
+
+// ---- players::DecisionView ----
+
+void GameModule_Belote::ShowChat(int seat, std::string_view textKey) {
+    const std::string text = Localized(textKey);
+    ShowBubble(seat, text, 1.5);
+    if (rules::GameController::GetInstance().gameMode == rules::GameMode::Coinche) ShowCall(seat, text);
+    if (textKey == "Coinche" || textKey == "Surcoinche") ShowCoincheMark(seat, textKey == "Surcoinche");
+}
+
+void GameModule_Belote::ShowBidScoreAndSuitChat(int seat, rules::BidScore bidScore, rules::CardSuit bidSuit) {
+    if (!rules::IsContract(bidScore)) return;
+    const std::string text =
+        rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(bidScore)] + " " + SuitGlyph(bidSuit);
+    ShowBubble(seat, text, 1.5);
+    ShowCall(seat, text);
+    ShowContract(seat, bidScore, bidSuit);
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::Bid);
+}
+
+void GameModule_Belote::ShowChatOnPlaying(int seat, std::string_view textKey) {
+    ShowBubble(seat, Localized(textKey), 1.2);
+}
+
+void GameModule_Belote::ShowSelectTrumpSuit(int seat, rules::CardSuit suit) {
+    for (int i = 0; i < 4; ++i)
+        if (platform::Element* badge = seats[static_cast<std::size_t>(i)].trumpBadge) badge->SetActive(i == seat);
+    SeatWidgets& s = seats[static_cast<std::size_t>(seat & 3)];
+    if (s.trumpSuit) s.trumpSuit->SetSprite(themes::SpriteManger::GetInterfaceSprite(SuitSpriteName(suit)));
+    ShowBubble(seat, SuitName(suit), 1.5);
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::BidOVer);
+}
+
+}  // namespace flow
