@@ -50,10 +50,18 @@ std::optional<platform::Vec2> AutoPlayer::TouchPoint(const std::string& name) {
     for (platform::Element* layer : {&scene.UICanvasRoot(), &scene.GameCanvasRoot(), &scene.CanvasRoot()})
         if ((e = FindShown(*layer, name))) break;
     if (!e) return std::nullopt;
-    const platform::Vec2 centre = e->LocalToWorld(e->Rect().Center());
-    platform::Element* hit = platform::Raycaster::Raycast(scene, centre);
-    if (hit != e && !(hit && hit->IsDescendantOf(*e))) return std::nullopt;
-    return centre;
+    const platform::LayoutRect rect = e->Rect();
+    // The centre first, then across the element from the upper left, where a fanned card shows.
+    std::vector<platform::Vec2> tries{rect.Center()};
+    for (float fy : {0.8f, 0.6f, 0.4f})
+        for (float fx : {0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.9f})
+            tries.push_back({rect.x + rect.width * fx, rect.y + rect.height * fy});
+    for (const platform::Vec2& local : tries) {
+        const platform::Vec2 point = e->LocalToWorld(local);
+        platform::Element* hit = platform::Raycaster::Raycast(scene, point);
+        if (hit == e || (hit && hit->IsDescendantOf(*e))) return point;
+    }
+    return std::nullopt;
 }
 
 void AutoPlayer::Start() { ReceiveUpdates(true); }

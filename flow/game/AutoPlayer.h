@@ -23,6 +23,9 @@ public:
     int CallsMade() const { return calls; }
     int CardsPlayed() const { return cardsPlayed; }
 
+    // A point of the named element a finger would reach: on it, shown, and not covered (a card of the
+    // fan shows only its left strip). Nothing when no such point exists.
+    static std::optional<platform::Vec2> TouchPoint(const std::string& name);
     // The widget that makes this call on the panel, "" when the panel has none.
     static std::string ButtonFor(const rules::AuctionCall& call, rules::BidScore shownLevel);
 
@@ -34,7 +37,6 @@ private:
     platform::Sequence Act();
     platform::Sequence Tap(platform::Vec2 canvasPoint);
     platform::Sequence Drag(platform::Vec2 from, platform::Vec2 to);
-    static std::optional<platform::Vec2> TouchPoint(const std::string& name);
 
     platform::SequenceHandle acting;
     int calls = 0;

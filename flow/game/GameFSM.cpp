@@ -4,6 +4,7 @@
 
 #include "flow/round/RoundDriver.h"
 #include "flow/table/GameModule_Belote.h"
+#include "flow/table/GoBackHomeModule.h"
 #include "flow/table/SelectTrumpCardModule.h"
 #include "flow/table/TableRound.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,8 @@ void GameFSM::Awake() {
     instance = this;
     ui::UIManager::GetInstance().RegisterModuleType<GameModule_Belote>(GameModule_Belote::ModuleName);
     ui::UIManager::GetInstance().RegisterModuleType<SelectTrumpCardModule>(SelectTrumpCardModule::ModuleName);
+    ui::UIManager::GetInstance().RegisterModuleType<GoBackHomeModule>(GoBackHomeModule::ModuleName);
+    ui::UIManager::GetInstance().RegisterModuleType<InitParamsModule>(InitParamsModule::ModuleName);
     Game().SetFlagSink(this);
     BuildMachine();
     GameStateMachine->EnterState();
@@ -51,8 +54,10 @@ void GameFSM::Awake() {
 
 void GameFSM::OnDestroy() {
     if (instance != this) return;
+    if (platform::Expired(tableLife)) table = nullptr;
+    if (platform::Expired(panelLife)) panel = nullptr;
+    round.reset();  // before the screens it points at
     StopEverything();
-    round.reset();
     driver.reset();
     if (GameStateMachine) GameStateMachine->ExitState();
     if (rules::GameController::HasInstance()) {
@@ -162,7 +167,12 @@ void GameFSM::LeaveGame() {
     isPlayerTurn = false;
     isAiTurn = false;
     isNewGame = true;
-    if (table) table->isLookingOther = false;
+    if (round) round->StopAll();
+    if (table) {
+        table->CloseHint();
+        table->ClearCards();
+        table->isLookingOther = false;
+    }
 }
 
 void GameFSM::StopEverything() {
@@ -202,11 +212,15 @@ void GameFSM::OnStartGame() {
         platform::LogError("GameFSM: the table screen cannot be made");
         return;
     }
+    tableLife = table->Watch();
     modules.PreLoadModule(SelectTrumpCardModule::ModuleName, ui::CanvasType::UICanvas);
     panel = dynamic_cast<SelectTrumpCardModule*>(modules.FindModule(SelectTrumpCardModule::ModuleName));
+    if (panel) panelLife = panel->Watch();
+    modules.PreLoadModule(InitParamsModule::ModuleName, ui::CanvasType::UICanvas);
+    if (auto* confirm = dynamic_cast<InitParamsModule*>(modules.FindModule(InitParamsModule::ModuleName)))
+        confirm->onLeave = [this] { LeaveGame(); };
     table->InitTable();
     table->GetElement().SetAsFirstSibling();
-    table->openMenu = nullptr;
     if (screens.closeHall) screens.closeHall();
 
     GameBeloteInit();

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "flow/fsm/StateMachine.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/RandomSource.h"
 #include "platform/engine/Component.h"
 #include "rules/GameFlagSink.h"
@@ -111,6 +112,8 @@ private:
 
     GameModule_Belote* table = nullptr;
     SelectTrumpCardModule* panel = nullptr;
+    platform::LifeWatch tableLife;  // the screens may go first when the scene is torn down
+    platform::LifeWatch panelLife;
     platform::RandomSource dealRandom;
     std::unique_ptr<RoundDriver> driver;
     std::unique_ptr<TableRound> round;

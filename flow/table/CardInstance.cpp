@@ -83,6 +83,7 @@ void CardInstance::UnmoveShake() {
     shake.Append(platform::LocalMoveTo(e, {at.x - 10, at.y, at.z}, 0.05));
     shake.Append(platform::LocalMoveTo(e, {at.x + 10, at.y, at.z}, 0.05));
     shake.Append(platform::LocalMoveTo(e, at, 0.05));
+    shake.SetTarget(&e).SetLink(e.Watch());
 }
 
 int CardInstance::CompareTo(const CardInstance& other) const { return card.CompareTo(other.card); }

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "flow/table/CardInstance.h"
+#include "flow/table/GoBackHomeModule.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/Text.h"
+#include "platform/time/MainLoop.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/TweenManager.h"
 #include "rules/GameController.h"
@@ -17,6 +19,7 @@
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
 #include "shell/ui/SoundManager.h"
+#include "shell/ui/UIManager.h"
 
 namespace flow {
 namespace {
@@ -157,6 +160,7 @@ void GameModule_Belote::BindWidgets() {
 }
 
 void GameModule_Belote::InitTable() {
+    shell::GameConst::GameConfigSetting();
     if (modeMark) modeMark->SetActive(false);
     ClickNewGameBtn();
     const shell::GameConst& settings = shell::GameConst::Get();
@@ -349,9 +353,32 @@ void GameModule_Belote::ClickNewGameBtn() {
     const platform::LifeWatch alive = Watch();
     button->OnClick().AddListener([this, alive] {
         if (platform::Expired(alive) || roundEndAnimePlaying || isLookingOther) return;
-        ui::SoundManager::GetInstance().PlaySound(ui::SoundType::OpenView);
-        if (openMenu) openMenu();
+        OpenGameMenu();
     });
+}
+
+void GameModule_Belote::OpenGameMenu() {
+    if (roundEndAnimePlaying || isLookingOther) return;
+    ui::UIManager& modules = ui::UIManager::GetInstance();
+    if (!modules.FindModule(GoBackHomeModule::ModuleName))
+        modules.PreLoadModule(GoBackHomeModule::ModuleName, ui::CanvasType::UICanvas);
+    auto* menu = dynamic_cast<GoBackHomeModule*>(modules.FindModule(GoBackHomeModule::ModuleName));
+    if (!menu) {
+        platform::LogError("GameModule: the in-game menu cannot be made");
+        return;
+    }
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::OpenView);
+    isLookingOther = true;
+    menu->OpenOver(*this);
+    // The pause belongs to the menu, so stopping the table's sequences never leaves the clock stopped.
+    platform::Sequences().Start(PauseAll(), {menu, menu->Watch()});
+}
+
+platform::Sequence GameModule_Belote::PauseAll() {
+    platform::MainLoop().Clock().SetTimeFactor(0);
+    const platform::LifeWatch alive = Watch();
+    co_await platform::WaitUntil([this, alive] { return platform::Expired(alive) || !isLookingOther; });
+    platform::MainLoop().Clock().SetTimeFactor(shell::GameConst::GameTimeFactor());
 }
 
 void GameModule_Belote::TogglePreviousRoundPanel() {

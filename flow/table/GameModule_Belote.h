@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Element.h"
+#include "platform/time/Sequence.h"
 #include "players/decisions/DecisionView.h"
 #include "rules/AuctionCall.h"
 #include "rules/Card.h"
@@ -56,8 +57,6 @@ public:
     bool roundEndAnimePlaying = false;
 
     static void SetExperienceSource(std::function<ExperienceView()> source);
-    // Opens the in-game menu (set by the game flow, which owns the menu's module).
-    std::function<void()> openMenu;
 
     void SetHumanInput(HumanSeatInput* input) { human = input; }
     HumanSeatInput* HumanInput() const { return human; }
@@ -118,6 +117,8 @@ public:
 
     // ---- the menu ----
     void ClickNewGameBtn();
+    // The menu button's action: the in-game menu opens and the game clock stands still until it closes.
+    void OpenGameMenu();
 
     // rules::TableView
     void LimitGamerHandCardsShow(const std::vector<rules::Card>& enableHandCards) override;
@@ -181,6 +182,7 @@ private:
     void CountScore(platform::Text* text, int from, int to);
     void UpdatePreviousRoundCards(const std::vector<rules::Card>& cards);
     void TogglePreviousRoundPanel();
+    platform::Sequence PauseAll();
     std::vector<CardInstance*> Hand(int seat) const;
 
     std::array<SeatWidgets, 4> seats{};

@@ -24,21 +24,24 @@ constexpr double kYourTurnHintQuick = 15;
 
 TableRound::TableRound(GameModule_Belote& table, SelectTrumpCardModule* panel, RoundDriver& driver,
                        rules::GameFlagSink& flags)
-    : table(table), panel(panel), driver(driver), flags(flags) {
+    : table(table), panel(panel), driver(driver), flags(flags), tableLife(table.Watch()) {
+    if (panel) panelLife = panel->Watch();
     table.SetHumanInput(this);
 }
 
 TableRound::~TableRound() {
     StopAll();
-    if (table.HumanInput() == this) table.SetHumanInput(nullptr);
+    if (!platform::Expired(tableLife) && table.HumanInput() == this) table.SetHumanInput(nullptr);
 }
+
+SelectTrumpCardModule* TableRound::Panel() const { return panel && !platform::Expired(panelLife) ? panel : nullptr; }
 
 void TableRound::StopAll() {
     platform::Sequences().StopAll(this);
     humanCallPending = false;
     humanCardPending = false;
     humanCall.reset();
-    if (panel) panel->ClosePanel();
+    if (SelectTrumpCardModule* open = Panel()) open->ClosePanel();
 }
 
 platform::Sequence TableRound::Delayed(double seconds, std::function<void()> then) {
@@ -144,10 +147,10 @@ platform::Sequence TableRound::AskCall(RoundNeed need) {
     if (IsHumanSeat(need.seat)) {
         humanCall.reset();
         humanCallPending = true;
-        if (panel) panel->OpenFor(need, driver.TurnedCard(), *this);
+        if (SelectTrumpCardModule* open = Panel()) open->OpenFor(need, driver.TurnedCard(), *this);
         co_await platform::WaitUntil([this] { return humanCall.has_value(); });
         humanCallPending = false;
-        if (panel) panel->ClosePanel();
+        if (SelectTrumpCardModule* open = Panel()) open->ClosePanel();
         call = *humanCall;
         humanCall.reset();
     } else {

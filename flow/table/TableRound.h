@@ -9,6 +9,7 @@
 
 #include "flow/round/RoundDriver.h"
 #include "flow/table/HumanSeatInput.h"
+#include "platform/core/Lifetime.h"
 #include "platform/time/Sequence.h"
 #include "platform/time/SequenceHandle.h"
 #include "rules/GameFlagSink.h"
@@ -63,11 +64,15 @@ private:
     // Plays through the driver and makes sure the card flies even if the rules did not ask for it.
     PlayedCard Play(int seat, const rules::Card& card, bool lastTrick);
     void ShowCallOnTable(int seat, const rules::AuctionCall& call);
+    SelectTrumpCardModule* Panel() const;
 
     GameModule_Belote& table;
     SelectTrumpCardModule* panel;
     RoundDriver& driver;
     rules::GameFlagSink& flags;
+    // The screens may go first when the whole scene is torn down.
+    platform::LifeWatch tableLife;
+    platform::LifeWatch panelLife;
     platform::SequenceHandle AiRoundCoroutine;
     platform::SequenceHandle yourTurnHint;
     std::optional<rules::AuctionCall> humanCall;
