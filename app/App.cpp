@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "app/GameServices.h"
-#include "app/TitleScreen.h"
+#include "app/Simulation.h"
+#include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
 #include "flow/game/AutoPlayer.h"
 #include "flow/game/GameFSM.h"
@@ -18,10 +19,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/templates/TemplateLoader.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
+#include "shell/ui/UIManager.h"
 
 namespace app {
 namespace {
@@ -44,6 +45,17 @@ std::filesystem::path DefaultDataFolder() {
     return folder;
 }
 
+SimulationOptions SimulationOptionsOf(const AppOptions& options) {
+    SimulationOptions simulation;
+    simulation.games = options.games.has_value();
+    simulation.count = options.games.value_or(options.simulate.value_or(0));
+    simulation.mode = options.mode;
+    simulation.seed = options.seed.value_or(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    simulation.trace = options.trace;
+    return simulation;
+}
+
 }  // namespace
 
 App::App() = default;
@@ -59,10 +71,9 @@ int App::Run(int argc, char** argv) {
     if (auto exitCode = ParseAppOptions(argc, argv, options)) return *exitCode;
     SetUpContext();
     if (options.gallery) return RunGallery(options.gallery->string());
+    if (options.simulate || options.games) return RunSimulation(SimulationOptionsOf(options));
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
-    if (options.mode)
-        shell::GameConst::Get().gameMode = *options.mode == "coinche" ? shell::GameMode::Coinche : shell::GameMode::Belote;
     ShowFirstScreen();
     if (options.autoplay && headless) return RunAutoplay();
     return RunFrames();
@@ -132,32 +143,26 @@ void App::ShowFirstScreen() {
     auto* game = scene.SystemRoot().CreateChild("GameFSM")->AddComponent<flow::GameFSM>();
     // The deals draw from their own stream, so what is drawn on screen never changes them.
     game->SetDealSeed(seed);
-    platform::Element* screen =
-        platform::TemplateLoader::GetInstance().Instantiate(TitleScreen::TemplatePath, scene.GameCanvasRoot());
-    if (!screen) return;
-    auto* title = screen->AddComponent<TitleScreen>();
-    title->onPlay = [] {
-        if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();
-    };
     if (options.trace) {
-        auto file = std::make_shared<std::ofstream>(*options.trace, std::ios::trunc);
+        auto file = std::make_shared<std::ofstream>(*options.trace, std::ios::app);
         if (!*file)
             platform::LogError("Cannot write the deal record " + options.trace->string());
         else
             game->SetRecording([file](const std::string& line) { *file << line << '\n' << std::flush; });
     }
+    ui::UIManager& modules = ui::UIManager::GetInstance();
+    modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
+    if (auto* title = dynamic_cast<TitleModule*>(modules.FindModule(TitleModule::Name)))
+        title->onPlay = [] {
+            if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();
+        };
+    // The title screen stands in for the hall until the hall exists.
+    game->screens.closeHall = [] { ui::UIManager::GetInstance().CloseModuleWithoutAnime(TitleModule::Name); };
+    game->screens.showHall = [] { ui::UIManager::GetInstance().OpenModule(TitleModule::Name); };
     if (options.autoplay) {
         scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
-        game->PlayFromTitle();
+        game->PlayFromTitle(options.mode);
     }
-    // The title screen stands in for the hall until the hall exists.
-    const platform::LifeWatch alive = screen->Watch();
-    game->screens.closeHall = [screen, alive] {
-        if (!platform::Expired(alive)) screen->SetActive(false);
-    };
-    game->screens.showHall = [screen, alive] {
-        if (!platform::Expired(alive)) screen->SetActive(true);
-    };
 }
 
 int App::RunFrames() {

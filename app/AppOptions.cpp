@@ -43,15 +43,25 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
         cli.add_option("--lang", language, "Language code to use as the device's (fr, de, ar, el, ...)");
     cli.add_option("--gallery", gallery, "Render every sprite table to PNG sheets next to FILE, then exit");
     cli.add_flag("--no-analytics-file", noAnalyticsFile, "Do not write the analytics events to the data folder");
+    long long simulate = 0, games = 0;
+    std::string mode = "belote", trace;
+    auto* simulateOption = cli.add_option("--simulate", simulate, "Play N deals with four computer players, then exit")
+                               ->check(CLI::Range(1LL, 1'000'000'000LL));
+    auto* gamesOption = cli.add_option("--games", games, "Play N whole games with four computer players, then exit")
+                            ->check(CLI::Range(1LL, 1'000'000'000LL))
+                            ->excludes(simulateOption);
     long long autoplay = 0;
-    std::string mode, trace;
-    auto* autoplayOption = cli.add_option("--autoplay", autoplay,
-                                          "Play N deals with the computer's rules at the human's seat, through "
-                                          "the table's own input, then print a summary")
-                               ->check(CLI::Range(1LL, 100'000'000LL));
-    auto* modeOption =
-        cli.add_option("--mode", mode, "Game mode of this run")->check(CLI::IsMember({"belote", "coinche"}));
-    cli.add_option("--trace", trace, "Write every deal played to FILE, one JSON line each");
+    auto* autoplayOption =
+        cli.add_option("--autoplay", autoplay,
+                       "Play N deals at the table, the human's seat answered by the computer's rules through "
+                       "taps and drags; headless it runs at full speed and prints a summary")
+            ->check(CLI::Range(1LL, 100'000'000LL))
+            ->excludes(simulateOption)
+            ->excludes(gamesOption);
+    cli.add_option("--mode", mode, "Game of --simulate, --games and --autoplay")
+        ->check(CLI::IsMember({"belote", "coinche"}))
+        ->capture_default_str();
+    cli.add_option("--trace", trace, "Append every deal to FILE as one JSON line");
 
     try {
         cli.parse(argc, argv);
@@ -70,8 +80,10 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     if (*languageOption) options.language = language;
     if (!gallery.empty()) options.gallery = gallery;
     options.analyticsFile = !noAnalyticsFile;
+    if (*simulateOption) options.simulate = simulate;
+    if (*gamesOption) options.games = games;
     if (*autoplayOption) options.autoplay = autoplay;
-    if (*modeOption) options.mode = mode;
+    options.mode = mode == "coinche" ? platform::GameMode::Coinche : platform::GameMode::Belote;
     if (!trace.empty()) options.trace = trace;
     return std::nullopt;
 }

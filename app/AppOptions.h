@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/GameMode.h"
+
 namespace app {
 
 struct AppOptions {
@@ -19,9 +21,11 @@ struct AppOptions {
     std::optional<std::string> language;               // stands in for the device's language
     std::optional<std::filesystem::path> gallery;       // render the art set to PNG sheets and exit
     bool analyticsFile = true;                          // write the analytics events to the data folder
-    std::optional<long long> autoplay;                  // deals the human's seat plays by itself, then exit
-    std::optional<std::string> mode;                    // "belote" or "coinche" for this run
-    std::optional<std::filesystem::path> trace;         // the deal record, one JSON line per deal
+    std::optional<long long> simulate;                  // deals by four computer seats, then exit
+    std::optional<long long> games;                     // whole games by four computer seats, then exit
+    std::optional<long long> autoplay;                  // deals at the table, the human's seat by the computer
+    platform::GameMode mode = platform::GameMode::Belote;      // of --simulate, --games and --autoplay
+    std::optional<std::filesystem::path> trace;         // every deal as a JSON line, appended
 };
 
 // Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad

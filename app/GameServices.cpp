@@ -1,8 +1,8 @@
 #include "app/GameServices.h"
 
+#include "app/ScreenModules.h"
 #include "platform/core/AnalyticsSink.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/templates/ComponentReaders.h"
 #include "platform/time/MainLoop.h"
 #include "progress/profile/SeatRegistrySources.h"
 #include "progress/stats/StatsRecorder.h"
@@ -11,7 +11,6 @@
 #include "rules/PlayerController.h"
 #include "services/analytics/QueuedEventLogManger.h"
 #include "shell/localization/LanguageService.h"
-#include "shell/localization/LocalizationComponents.h"
 #include "shell/settings/DeviceInfo.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
@@ -38,18 +37,18 @@ void ConnectGameServices(const GameServiceOptions& options) {
     platform::AnalyticsSink::SetFileEnabled(options.analyticsFile);
     services::QueuedEventLogManger::GetInstance().Start();
 
-    shell::RegisterLocalizationComponents(platform::ComponentReaders::GetInstance());
+    RegisterScreenModules();
 
     progress::ConnectSeatRegistry(rules::PlayerController::GetInstance());
-    rules::GameController::GetInstance().SetStatsRecorder(&progress::StatsRecorder::Instance());
+    rules::GameController::GetInstance().SetStatsRecorder(&progress::StatsRecorder::GetInstance());
     rules::GameDefine::SetTextLookup(
-        [](const std::string& key) { return shell::LanguageService::Instance().GetStringByKey(key, "Not Found"); });
+        [](const std::string& key) { return shell::LanguageService::GetInstance().GetStringByKey(key, "Not Found"); });
 
     themes::SpriteManger::SetChoicesProvider([] {
-        const shell::GameConst& settings = shell::GameConst::Get();
+        const shell::GameConst& settings = shell::GameConst::GetInstance();
         return themes::SpriteChoices{settings.cardFaceIndex, settings.cardBackIndex,
-                                     settings.gameMode == shell::GameMode::Coinche,
-                                     shell::LanguageService::Instance().CurrentLanguage()};
+                                     settings.gameMode == platform::GameMode::Coinche,
+                                     shell::LanguageService::GetInstance().CurrentLanguage()};
     });
 }
 

@@ -1,9 +1,13 @@
-# belote_add_library(NAME [DEPS targets...])
-#   A library from every .cpp below the calling folder. Headers are included from the repository root
-#   ("rules/Card.h"), so a file's layer is plain from its include line.
+# belote_add_library(NAME [EXCLUDE files...] [DEPS targets...])
+#   A library from every .cpp below the calling folder but the excluded ones (which a second, smaller
+#   library of the folder takes). Headers are included from the repository root ("rules/Card.h"), so a
+#   file's layer is plain from its include line.
 function(belote_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

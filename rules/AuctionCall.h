@@ -2,6 +2,7 @@
 // What a seat says during the Belote trump selection or the Coinche auction. The selection knows
 // Pass, Take (the turned card's suit, first pass) and Suit (any suit, second pass); the auction
 // knows Pass, Bid (a level and a trump), Coinche and Surcoinche.
+#include <ostream>
 #include <string_view>
 
 #include "rules/BidScore.h"
@@ -37,6 +38,14 @@ constexpr std::string_view CallKindName(CallKind kind) {
         case CallKind::Surcoinche: return "surcoinche";
     }
     return "pass";
+}
+
+// "bid Heart 2", "pass": in test failure output and log lines.
+inline std::ostream& operator<<(std::ostream& out, const AuctionCall& call) {
+    out << CallKindName(call.kind);
+    if (call.suit != CardSuit::Default) out << ' ' << SuitName(call.suit);
+    if (call.kind == CallKind::Bid) out << ' ' << BidScoreValue(call.level);
+    return out;
 }
 
 }  // namespace rules

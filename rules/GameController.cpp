@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
 #include "rules/GameFlagSink.h"
 #include "rules/PlayerController.h"
 #include "rules/TableView.h"
@@ -14,27 +14,26 @@ void GameController::SetFlag(GameFlag flag, bool value) {
     if (flagSink) flagSink->SetFlag(flag, value);
 }
 
-void GameController::StoreFirstPlayer(int seat) {
+void GameController::SetFirstPlayer(int seat) {
     firstMovePlayerIndex = seat;
     lastFirstIndex = seat;
-    platform::Preferences().SetInt(kFirstMoveIndexKey, seat);
 }
 
-void GameController::RandomIndex() {
-    auto& preferences = platform::Preferences();
-    int seat = -1;
-    if (preferences.HasKey(kFirstMoveIndexKey)) {
-        seat = preferences.GetInt(kFirstMoveIndexKey, -1);
-        if (seat < 0 || seat > 3) {
-            platform::LogWarning("Stored first player " + std::to_string(seat) + " is not a seat; drawing one");
-            seat = -1;
-        }
+int GameController::RandomIndex(std::optional<int> storedSeat, platform::RandomSource& random) {
+    int seat = storedSeat.value_or(-1);
+    if (storedSeat && (seat < 0 || seat > 3)) {
+        platform::LogWarning("Stored first player " + std::to_string(seat) + " is not a seat; drawing one");
+        seat = -1;
     }
-    if (seat < 0) seat = platform::GameRandom().Range(0, 4);
-    StoreFirstPlayer(seat);
+    if (seat < 0) seat = random.Range(0, 4);
+    SetFirstPlayer(seat);
+    return seat;
 }
 
-void GameController::ChangeHost() { StoreFirstPlayer((lastFirstIndex + 1) % 4); }
+int GameController::ChangeHost() {
+    SetFirstPlayer((lastFirstIndex + 1) % 4);
+    return firstMovePlayerIndex;
+}
 
 void GameController::ClearBeloteAnnouncements() {
     if (!PlayerController::HasInstance()) return;
@@ -55,7 +54,7 @@ void GameController::ReinitializeData_nextGame_Coinche() {
 }
 
 void GameController::ReinitializeData_nextGame() {
-    if (gameMode == GameMode::Coinche) ReinitializeData_nextGame_Coinche();
+    if (gameMode == platform::GameMode::Coinche) ReinitializeData_nextGame_Coinche();
     ClearBeloteAnnouncements();
     ChangeHost();
 

@@ -6,15 +6,20 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/GameMode.h"
 #include "platform/core/Singleton.h"
 #include "rules/BidScore.h"
 #include "rules/Card.h"
 #include "rules/GameFlag.h"
-#include "rules/GameMode.h"
 #include "rules/Group.h"
 #include "rules/NumberTable.h"
 #include "rules/SelectRound.h"
+#include "rules/Settlement.h"
 #include "rules/SuitTable.h"
+
+namespace platform {
+class RandomSource;
+}
 
 namespace rules {
 
@@ -89,7 +94,7 @@ public:
     int TheirScorePool = 0;
 
     // Game. The flow copies the mode and the hall's choices in when a game starts.
-    GameMode gameMode = GameMode::Belote;
+    platform::GameMode gameMode = platform::GameMode::Belote;
     int targetScore = 0;
     bool Is_DeClaration = false;
     Group winner = Group::US;
@@ -110,9 +115,11 @@ public:
     TableView* GetTableView() const { return tableView; }
     RoundStatsRecorder* GetStatsRecorder() const { return statsRecorder; }
 
-    // First player: from the stored key, or drawn, at game start; +1 seat per deal.
-    void RandomIndex();
-    void ChangeHost();
+    // First player at game start: the stored seat when it is one, else drawn. Returns the seat, which
+    // the flow stores under kFirstMoveIndexKey (as after every change below).
+    int RandomIndex(std::optional<int> storedSeat, platform::RandomSource& random);
+    // The first player moves on by one seat (every deal, and every thrown-in deal). Returns the seat.
+    int ChangeHost();
 
     void ReinitializeData_nextGame();
     void ReinitializeData_nextGame_Coinche();
@@ -134,11 +141,11 @@ public:
     // After a scored trick: the winner leads, the table is cleared. Returns the winner's seat.
     int StartNextTrick();
 
-    // End of the deal: trick and belote points to game points, by mode.
-    void ComputeSettlementScore();
-    void ComputeSettlementScore_Belote();
-    void ComputeSettlementScore_Coinche();
-    bool RoundResult_Coinche(int TrumpGroupScore, int NotTrumpGroupScore) const;
+    // End of the deal: trick and belote points to game points, by mode, through the pure settlement;
+    // fills the score sheet and the statistics.
+    SettlementResult ComputeSettlementScore();
+    SettlementResult ComputeSettlementScore_Belote();
+    SettlementResult ComputeSettlementScore_Coinche();
 
     // Per-group views of the Us/Their field pairs.
     int& TotalScoreOf(Group group) { return group == Group::US ? UsTotalScore : TheirTotalScore; }
@@ -154,13 +161,12 @@ public:
 
 private:
     void SetFlag(GameFlag flag, bool value);
-    void StoreFirstPlayer(int seat);
+    void SetFirstPlayer(int seat);
     int TrickPoints(const std::vector<Card>& cards, CardSuit pointsTrump) const;
     void ScoreTrick(CardSuit pointsTrump, bool countSeatTricks);
     void ClearBeloteAnnouncements();
-    // What the defenders take from a failed contract: every card point and declaration, or, when the
-    // takers won no trick, the capot's 252 with both belotes (the score sheet marks the capot).
-    int FailedContractPoints(int takerTricks, int takerPoints, int defencePoints);
+    void ApplySettlement(const SettlementResult& result);
+    void FillScoreSheetTotals(const SettlementResult& result, bool coinche);
 
     GameFlagSink* flagSink = nullptr;
     TableView* tableView = nullptr;

@@ -1,145 +1,63 @@
-// The settlement half of the table state: a finished deal's points become game points.
-#include "platform/core/Log.h"
+// The settlement half of the table state: the pure settlement's result becomes game points, score
+// sheet rows and statistics.
 #include "rules/GameController.h"
-#include "rules/GameDefine.h"
 #include "rules/RoundStatsRecorder.h"
 #include "rules/ScoreSheet.h"
+#include "rules/Settlement.h"
 
 namespace rules {
 
-void GameController::ComputeSettlementScore() {
-    if (gameMode == GameMode::Coinche)
-        ComputeSettlementScore_Coinche();
-    else
-        ComputeSettlementScore_Belote();
+SettlementResult GameController::ComputeSettlementScore() {
+    if (gameMode == platform::GameMode::Coinche) return ComputeSettlementScore_Coinche();
+    return ComputeSettlementScore_Belote();
 }
 
-void GameController::ComputeSettlementScore_Belote() {
+void GameController::ApplySettlement(const SettlementResult& result) {
+    UsTotalScore += result.credit[At(Group::US)];
+    TheirTotalScore += result.credit[At(Group::THEM)];
+    if (statsRecorder) statsRecorder->Update_RoundEnd(result.isOurTaken, result.isWin, result.statsScore);
+}
+
+SettlementResult GameController::ComputeSettlementScore_Belote() {
+    const DealPoints points = DealPoints::FromTable(*this);
+    const SettlementResult result = SettleBelote(points);
     const Group taker = GroupOfSeat(hasTrumpCardPlayerIndex);
-    const Group defence = OtherGroup(taker);
-    int takerPoints = RoundScoreNowOf(taker) + BeloteScoreOf(taker);
-    const int defencePoints = RoundScoreNowOf(defence) + BeloteScoreOf(defence);
-    const int takerTricks = WinRoudNumOf(taker);
-    const int pool = UsScorePool;  // both pools always hold the same value
-    const bool usTook = taker == Group::US;
 
     if (scoreSheet) {
         scoreSheet->UpdateTrump(taker, trumpSuit);
         scoreSheet->UpdateBasicScore(UsRoundScoreNow, UsBeloteScore, TheirRoundScoreNow, TheirBeloteScore);
         scoreSheet->UpdateDeclarationScore(UsDeclarationScore, TheirDeclarationScore);
+        if (result.capot) scoreSheet->UpdateCapotScore();
+        if (result.outcome != ContractOutcome::Hung) scoreSheet->UpdateHungScore(result.poolWinner, points.pool);
     }
-
-    int takerCredit = 0;
-    int defenceCredit = 0;
-    bool isOurTaken = usTook;
-    bool isWin = false;
-    int statsScore = 0;
-
-    if (takerPoints > defencePoints) {
-        if (takerTricks == 8) {
-            takerPoints = BeloteScoreOf(taker) + kCapotScore;
-            if (scoreSheet) scoreSheet->UpdateCapotScore();
-        }
-        takerCredit = takerPoints + DeclarationScoreOf(taker) + pool;
-        defenceCredit = defencePoints + DeclarationScoreOf(defence);
-        TotalScoreOf(taker) += takerCredit;
-        TotalScoreOf(defence) += defenceCredit;
-        if (scoreSheet) scoreSheet->UpdateHungScore(taker, pool);
-        isWin = usTook;
-        statsScore = (usTook ? takerPoints : defencePoints) + UsDeclarationScore;
-        UsScorePool = TheirScorePool = 0;
-    } else if (takerPoints < defencePoints) {
-        const int points = FailedContractPoints(takerTricks, takerPoints, defencePoints);
-        defenceCredit = points + pool;
-        TotalScoreOf(defence) += defenceCredit;
-        if (scoreSheet) scoreSheet->UpdateHungScore(defence, pool);
-        isWin = !usTook;
-        statsScore = usTook ? 0 : points;
-        UsScorePool = TheirScorePool = 0;
-    } else {
-        // Hung: the defence keeps its points, the taker only its belote; the rest waits in the pool.
-        defenceCredit = defencePoints + DeclarationScoreOf(defence);
-        takerCredit = BeloteScoreOf(taker);
-        TotalScoreOf(defence) += defenceCredit;
-        TotalScoreOf(taker) += takerCredit;
-        UsScorePool = TheirScorePool = pool + RoundScoreNowOf(taker) + DeclarationScoreOf(taker);
-        isWin = false;
-        statsScore = UsRoundScoreNow + UsBeloteScore + UsDeclarationScore;
-    }
-
-    if (scoreSheet) {
-        scoreSheet->UpdateScore(usTook ? takerCredit : defenceCredit, usTook ? defenceCredit : takerCredit);
-        scoreSheet->UpdateTotalScore(UsTotalScore, TheirTotalScore);
-    }
-    if (statsRecorder) statsRecorder->Update_RoundEnd(isOurTaken, isWin, statsScore);
+    UsScorePool = TheirScorePool = result.poolAfter;
+    FillScoreSheetTotals(result, false);
+    ApplySettlement(result);
+    return result;
 }
 
-bool GameController::RoundResult_Coinche(int TrumpGroupScore, int NotTrumpGroupScore) const {
-    if (NotTrumpGroupScore >= TrumpGroupScore) return false;
-    const int taker = hasTrumpCardPlayerIndex;
-    switch (bidScore) {
-        case BidScore::Generale: return TricksWonBySeat(taker) > 7;
-        case BidScore::Capot: return TricksWonBySeat(taker) + TricksWonBySeat(PartnerSeatOf(taker)) > 7;
-        default: return TrumpGroupScore >= GameDefine::ContractValue(bidScore);
-    }
-}
-
-void GameController::ComputeSettlementScore_Coinche() {
+SettlementResult GameController::ComputeSettlementScore_Coinche() {
+    const SettlementResult result = SettleCoinche(DealPoints::FromTable(*this));
     const Group taker = GroupOfSeat(hasTrumpCardPlayerIndex);
-    const Group defence = OtherGroup(taker);
-    int takerPoints = RoundScoreNowOf(taker) + BeloteScoreOf(taker);
-    int defencePoints = RoundScoreNowOf(defence) + BeloteScoreOf(defence);
-    const int takerTricks = WinRoudNumOf(taker);
-    const int contractValue = GameDefine::ContractValue(bidScore);
-    const bool usTook = taker == Group::US;
-    const bool made = RoundResult_Coinche(takerPoints, defencePoints);
 
     if (scoreSheet) {
         scoreSheet->UpdateBidSuitAndScore(taker, trumpSuit, bidScore);
         scoreSheet->UpdateBasicScore(UsRoundScoreNow, UsBeloteScore, TheirRoundScoreNow, TheirBeloteScore);
         scoreSheet->UpdateDeclarationScore(UsDeclarationScore, TheirDeclarationScore);
+        if (result.capot) scoreSheet->UpdateCapotScore();
     }
-
-    int takerCredit = 0;
-    int defenceCredit = 0;
-    int statsScore = 0;
-    if (made) {
-        if (takerTricks == 8) {
-            takerPoints = BeloteScoreOf(taker) + kCapotScore;
-            if (scoreSheet) scoreSheet->UpdateCapotScore();
-        }
-        takerPoints += contractValue;
-        if (hasCoinche) {
-            takerPoints *= 2;
-            defencePoints = BeloteScoreOf(defence);
-        }
-        if (hasSurCoinche) takerPoints *= 2;
-        takerCredit = takerPoints + DeclarationScoreOf(taker);
-        defenceCredit = defencePoints + DeclarationScoreOf(defence);
-        TotalScoreOf(taker) += takerCredit;
-        TotalScoreOf(defence) += defenceCredit;
-        statsScore = usTook ? takerCredit : defenceCredit;
-    } else {
-        const int multiplier = (hasCoinche ? 2 : 1) * (hasSurCoinche ? 2 : 1);
-        const int points =
-            (FailedContractPoints(takerTricks, takerPoints, defencePoints) + contractValue) * multiplier;
-        defenceCredit = points;
-        TotalScoreOf(defence) += defenceCredit;
-        statsScore = usTook ? 0 : points;
-    }
-
-    if (scoreSheet) {
-        scoreSheet->UpdateScore(usTook ? takerCredit : defenceCredit, usTook ? defenceCredit : takerCredit);
-        scoreSheet->UpdateResult_Coinche(taker, made);
-        scoreSheet->UpdateTotalScore(UsTotalScore, TheirTotalScore);
-    }
-    if (statsRecorder) statsRecorder->Update_RoundEnd(usTook, made == usTook, statsScore);
+    FillScoreSheetTotals(result, true);
+    ApplySettlement(result);
+    return result;
 }
 
-int GameController::FailedContractPoints(int takerTricks, int takerPoints, int defencePoints) {
-    if (takerTricks > 0) return takerPoints + defencePoints + UsDeclarationScore + TheirDeclarationScore;
-    if (scoreSheet) scoreSheet->UpdateCapotScore();
-    return kCapotScore + UsBeloteScore + TheirBeloteScore + UsDeclarationScore + TheirDeclarationScore;
+void GameController::FillScoreSheetTotals(const SettlementResult& result, bool coinche) {
+    if (!scoreSheet) return;
+    scoreSheet->UpdateScore(result.credit[At(Group::US)], result.credit[At(Group::THEM)]);
+    if (coinche)
+        scoreSheet->UpdateResult_Coinche(GroupOfSeat(hasTrumpCardPlayerIndex), result.outcome == ContractOutcome::Made);
+    scoreSheet->UpdateTotalScore(UsTotalScore + result.credit[At(Group::US)],
+                                 TheirTotalScore + result.credit[At(Group::THEM)]);
 }
 
 }  // namespace rules

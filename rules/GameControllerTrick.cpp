@@ -49,7 +49,7 @@ void GameController::ScoreTrick(CardSuit pointsTrump, bool countSeatTricks) {
 }
 
 void GameController::ComputerScoreAfterRound() {
-    if (gameMode == GameMode::Coinche)
+    if (gameMode == platform::GameMode::Coinche)
         ComputerScoreAfterRound_Coinche();
     else
         ComputerScoreAfterRound_Belote();

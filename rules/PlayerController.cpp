@@ -4,8 +4,8 @@
 #include <charconv>
 #include <sstream>
 
-#include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
 
 namespace rules {
 namespace {
@@ -42,7 +42,7 @@ void PlayerController::SetAIPartner() {
 }
 
 void PlayerController::ClearPlayers() {
-    platform::Preferences().DeleteKey(kAiHeadTokenIndexKey);
+    if (forgetAiAvatars) forgetAiAvatars();
     AIList.clear();
     for (auto& seat : playerInfos) seat.reset();
 }
@@ -53,8 +53,7 @@ PlayerInfo* PlayerController::GetPlayer(int seat) {
 }
 
 int PlayerController::HumanAvatar() const {
-    if (humanAvatarSource) return humanAvatarSource();
-    return platform::Preferences().GetInt(kCurHeadItemIndexKey, 0);
+    return humanAvatarSource ? humanAvatarSource() : 0;
 }
 
 std::string PlayerController::HumanName() const {
@@ -62,29 +61,26 @@ std::string PlayerController::HumanName() const {
     return "You";
 }
 
-void PlayerController::InitAiHeadTokenIndex() {
-    auto& preferences = platform::Preferences();
-    const std::string stored =
-        preferences.HasKey(kAiHeadTokenIndexKey) ? preferences.GetString(kAiHeadTokenIndexKey) : std::string();
+void PlayerController::InitAiHeadTokenIndex(platform::RandomSource& random) {
+    const std::string stored = loadAiAvatars ? loadAiAvatars() : std::string();
     if (stored.empty()) {
-        RandomAiHeadTokenIndex();
+        RandomAiHeadTokenIndex(random);
         return;
     }
     std::array<int, 3> avatars{};
     if (!ParseAvatars(stored, avatars)) {
         platform::LogWarning("Stored computer avatars \"" + stored + "\" are unreadable; drawing new ones");
-        RandomAiHeadTokenIndex();
+        RandomAiHeadTokenIndex(random);
         return;
     }
     aiHeadToken[0] = HumanAvatar();
     for (std::size_t i = 0; i < avatars.size(); ++i) aiHeadToken[i + 1] = avatars[i];
 }
 
-void PlayerController::RandomAiHeadTokenIndex() {
+void PlayerController::RandomAiHeadTokenIndex(platform::RandomSource& random) {
     aiHeadToken[0] = HumanAvatar();
     std::vector<int> remaining = aiHeadIndexList;
     std::vector<int> permutation;
-    auto& random = platform::GameRandom();
     while (!remaining.empty()) {
         const int value = remaining[static_cast<std::size_t>(random.Range(0, static_cast<int>(remaining.size())))];
         permutation.push_back(value);
@@ -95,19 +91,19 @@ void PlayerController::RandomAiHeadTokenIndex() {
         aiHeadToken[i] = permutation[i - 1];
         stored << (i > 1 ? ";" : "") << aiHeadToken[i];
     }
-    platform::Preferences().SetString(kAiHeadTokenIndexKey, stored.str());
+    if (saveAiAvatars) saveAiAvatars(stored.str());
 }
 
-void PlayerController::InitAiName() {
+void PlayerController::InitAiName(platform::RandomSource& random) {
     for (int seat = 0; seat < 4; ++seat) {
         const auto index = static_cast<std::size_t>(seat);
-        aiName[index] = DrawName(seat);
+        aiName[index] = DrawName(seat, random);
         if (seat == 0) aiName[index] = HumanName();
         if (PlayerInfo* info = GetPlayer(seat)) info->playerName = aiName[index];
     }
 }
 
-std::string PlayerController::DrawName(int seat) {
+std::string PlayerController::DrawName(int seat, platform::RandomSource& random) {
     if (Male.empty() || Female.empty()) ReadNameFiles();
     const auto index = static_cast<std::size_t>(seat);
     const std::vector<std::string>& names = aiHeadToken[index] < kFirstFemaleAvatar ? Male : Female;
@@ -122,7 +118,7 @@ std::string PlayerController::DrawName(int seat) {
         return "Player " + std::to_string(seat);
     }
     const int count = static_cast<int>(names.size());
-    int position = platform::GameRandom().Range(0, count);
+    int position = random.Range(0, count);
     for (int tried = 0; tried < count; ++tried, position = (position + 1) % count) {
         if (!isTaken(names[static_cast<std::size_t>(position)])) return names[static_cast<std::size_t>(position)];
     }

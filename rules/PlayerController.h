@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "platform/core/Singleton.h"
+
+namespace platform {
+class RandomSource;
+}
 #include "rules/PlayerInfo.h"
 #include "rules/SimpleAI.h"
 
@@ -15,7 +19,6 @@ namespace rules {
 class PlayerController : public platform::Singleton<PlayerController> {
 public:
     static constexpr const char* kAiHeadTokenIndexKey = "AiHeadTokenIndexKey_0";
-    static constexpr const char* kCurHeadItemIndexKey = "CurHeadItemIndexStr_Quarvel";
     static constexpr int kFirstFemaleAvatar = 9;  // avatars below are male
 
     std::array<std::unique_ptr<PlayerInfo>, 4> playerInfos;  // seat s at index s; empty before CreatePlayers
@@ -27,18 +30,25 @@ public:
     std::vector<std::string> Female;  // names for female avatars, current language
 
     // Hooks the layers above plug in. The name loader fills Male and Female for the current language
-    // (it reads files, which the rules never do); the other two give the human's avatar and name.
-    // Without them: no loader means no new lists, the avatar is read from its stored key, the name "You".
+    // (it reads files, which the rules never do); the next two give the human's avatar and name; the
+    // last three keep the computer players' avatars under kAiHeadTokenIndexKey ("5;12;3").
+    // Without them: no loader means no new lists, avatar 0, the name "You", avatars drawn every game.
     std::function<void(PlayerController&)> nameFilesLoader;
     std::function<int()> humanAvatarSource;
     std::function<std::string()> humanNameSource;
+    std::function<std::string()> loadAiAvatars;
+    std::function<void(const std::string&)> saveAiAvatars;
+    std::function<void()> forgetAiAvatars;
 
     void CreatePlayers();
     void SetAIPartner();
+    // The seats go, and the computer players' avatars are forgotten with them.
     void ClearPlayers();
-    void InitAiHeadTokenIndex();
-    void RandomAiHeadTokenIndex();
-    void InitAiName();
+    // The stored avatars of the computer players, or new ones drawn from `random` and stored.
+    void InitAiHeadTokenIndex(platform::RandomSource& random);
+    void RandomAiHeadTokenIndex(platform::RandomSource& random);
+    // Names for the computer players, drawn from `random` among the lists of their avatars' kind.
+    void InitAiName(platform::RandomSource& random);
     void ReadNameFiles();
     void ClearHandCards();
 
@@ -51,7 +61,7 @@ public:
 private:
     int HumanAvatar() const;
     std::string HumanName() const;
-    std::string DrawName(int seat);
+    std::string DrawName(int seat, platform::RandomSource& random);
 };
 
 }  // namespace rules

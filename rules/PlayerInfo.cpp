@@ -35,7 +35,9 @@ SuitCardsMap PlayerInfo::GetCardInfoDic() const {
             auto& cards = bySuit[static_cast<std::size_t>(SuitValue(firstSeen[i]))];
             if (taken[i] || cards.size() != count) continue;
             taken[i] = true;
-            std::stable_sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.number < b.number; });
+            // Insertion sort: stable, and no buffer for at most eight cards.
+            for (std::size_t j = 1; j < cards.size(); ++j)
+                for (std::size_t k = j; k > 0 && cards[k].number < cards[k - 1].number; --k) std::swap(cards[k], cards[k - 1]);
             view.Add(firstSeen[i], std::move(cards));
             break;
         }

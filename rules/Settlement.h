@@ -6,7 +6,7 @@
 
 #include "rules/BidScore.h"
 #include "rules/CardSuit.h"
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 #include "rules/Group.h"
 
 namespace rules {
@@ -18,7 +18,7 @@ using GroupPoints = std::array<int, 2>;
 constexpr std::size_t At(Group group) { return static_cast<std::size_t>(group); }
 
 struct DealPoints {
-    GameMode mode = GameMode::Belote;
+    platform::GameMode mode = platform::GameMode::Belote;
     int taker = 0;  // seat that took the trump or holds the contract
     CardSuit trump = CardSuit::Default;
     BidScore bid = BidScore::Default;  // Coinche

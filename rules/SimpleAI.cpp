@@ -34,6 +34,14 @@ void SimpleAI::SetPartner() { partner = PlayerController::GetInstance().GetPlaye
 std::vector<Card> SimpleAI::LimitHandCards() { return LimitHandCards(GameController::GetInstance()); }
 
 std::vector<Card> SimpleAI::LimitHandCards(GameController& table) {
+    std::vector<Card> legal = LegalCards(table);
+    if (SeatIndex() == 0) {
+        if (TableView* view = table.GetTableView()) view->LimitGamerHandCardsShow(legal);
+    }
+    return legal;
+}
+
+std::vector<Card> SimpleAI::LegalCards(const GameController& table) const {
     PlayerInfo& seat = *playerInfo;
     std::vector<Card> legal = copyHandCards(seat.handCards);
     seat.InitHandCardsDic();
@@ -52,10 +60,6 @@ std::vector<Card> SimpleAI::LimitHandCards(GameController& table) {
                 legal = IsTrumpCard(winning, trump) ? AtLeastAsStrongOrAll(*trumps, winning, trump, lead) : *trumps;
             }
         }
-    }
-
-    if (SeatIndex() == 0) {
-        if (TableView* view = table.GetTableView()) view->LimitGamerHandCardsShow(legal);
     }
     return legal;
 }

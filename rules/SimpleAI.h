@@ -27,6 +27,8 @@ public:
     // per-suit view; for the human also marks the playable cards on the table screen.
     std::vector<Card> LimitHandCards();
     std::vector<Card> LimitHandCards(GameController& table);
+    // The same legal cards without marking anything on screen.
+    std::vector<Card> LegalCards(const GameController& table) const;
 
     static std::vector<Card> copyHandCards(const std::vector<Card>& handCards);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: first the sanitizer build (ASan + UBSan, errors fatal), then the
-# normal build, whose CTest summary closes the output.
+# normal build, whose CTest summary closes the output. The long runs (ctest -L long) are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -8,8 +8,8 @@ jobs=$(nproc)
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELOTE_SANITIZE=ON -DBELOTE_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE long
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" -LE long

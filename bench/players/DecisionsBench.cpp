@@ -11,7 +11,7 @@
 #include "players/decisions/CoincheBiddingAi.h"
 #include "rules/GameController.h"
 #include "rules/PlayerInfo.h"
-#include "tests/players/support/TableSimulation.h"
+#include "tests/flow/support/TableSimulation.h"
 
 namespace {
 
@@ -32,11 +32,11 @@ struct Corpus {
 const Corpus& TheCorpus() {
     static const Corpus corpus = [] {
         Corpus built;
-        for (rules::GameMode mode : {rules::GameMode::Belote, rules::GameMode::Coinche}) {
+        for (platform::GameMode mode : {platform::GameMode::Belote, platform::GameMode::Coinche}) {
             for (std::uint64_t seed = 1; seed <= 40; ++seed) {
                 platform::AppContext::Reset();
                 platform::GameRandom().Seed(seed);
-                players_test::TableSimulation simulation(mode);
+                flow_test::TableSimulation simulation(mode);
                 simulation.keepTranscript = false;
                 simulation.hooks.beforeCardChoice = [&built](int seat, const std::vector<Card>&) {
                     const auto& table = rules::GameController::GetInstance();
@@ -75,7 +75,7 @@ void BM_LimitHandCardsAndChoice(benchmark::State& state) {
         seat.handCards = position.hand;
         std::vector<Card> legal = seat.mySimpleAI().LimitHandCards(position.table);
         benchmark::DoNotOptimize(
-            players::CardPlayAi(seat.mySimpleAI(), position.table, nullptr).ChooseCardPosition(legal));
+            players::CardPlayAi(seat.mySimpleAI(), position.table).ChooseCardPosition(legal));
     }
     state.counters["positions"] = static_cast<double>(positions.size());
 }
@@ -86,6 +86,7 @@ void BM_CoincheBid(benchmark::State& state) {
     const auto& hands = TheCorpus().biddingHands;
     rules::PlayerInfo seat(1);
     rules::GameController table;
+    platform::RandomSource random(7);
     table.SelectRound = rules::SelectRound::Round01;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -94,8 +95,7 @@ void BM_CoincheBid(benchmark::State& state) {
         table.bidScore = rules::BidScore::Default;
         table.bidSuit = rules::CardSuit::Default;
         table.hasBid = false;
-        players::CoincheBiddingAi(seat, table, nullptr).AiSelectResult_Coinche();
-        benchmark::DoNotOptimize(table.bidScore);
+        benchmark::DoNotOptimize(players::CoincheBiddingAi(seat, table, random).AiSelectResult_Coinche());
     }
     state.counters["hands"] = static_cast<double>(hands.size());
 }
@@ -103,22 +103,22 @@ BENCHMARK(BM_CoincheBid);
 
 // Whole deals by four computer seats: dealing, trump or auction, exchange, eight tricks, settlement.
 void BM_WholeDeals(benchmark::State& state) {
-    const auto mode = static_cast<rules::GameMode>(state.range(0));
+    const auto mode = static_cast<platform::GameMode>(state.range(0));
     platform::AppContext::Reset();
     platform::GameRandom().Seed(99);
-    players_test::TableSimulation simulation(mode);
+    flow_test::TableSimulation simulation(mode);
     simulation.keepTranscript = false;
     simulation.StartGame();
     for (auto _ : state) {
         benchmark::DoNotOptimize(simulation.PlayDeal());
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.SetLabel(mode == rules::GameMode::Belote ? "Belote deals" : "Coinche deals");
+    state.SetLabel(mode == platform::GameMode::Belote ? "Belote deals" : "Coinche deals");
     platform::AppContext::Reset();
 }
 BENCHMARK(BM_WholeDeals)
-    ->Arg(static_cast<int>(rules::GameMode::Belote))
-    ->Arg(static_cast<int>(rules::GameMode::Coinche));
+    ->Arg(static_cast<int>(platform::GameMode::Belote))
+    ->Arg(static_cast<int>(platform::GameMode::Coinche));
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "flow/round/GameDriver.h"
 #include "flow/round/RoundDriver.h"
+#include "platform/core/AppContext.h"
 #include "flow/table/GameModule_Belote.h"
 #include "flow/table/GoBackHomeModule.h"
 #include "flow/table/SelectTrumpCardModule.h"
@@ -43,10 +45,6 @@ void GameFSM::Awake() {
         return;
     }
     instance = this;
-    ui::UIManager::GetInstance().RegisterModuleType<GameModule_Belote>(GameModule_Belote::ModuleName);
-    ui::UIManager::GetInstance().RegisterModuleType<SelectTrumpCardModule>(SelectTrumpCardModule::ModuleName);
-    ui::UIManager::GetInstance().RegisterModuleType<GoBackHomeModule>(GoBackHomeModule::ModuleName);
-    ui::UIManager::GetInstance().RegisterModuleType<InitParamsModule>(InitParamsModule::ModuleName);
     Game().SetFlagSink(this);
     BuildMachine();
     GameStateMachine->EnterState();
@@ -138,18 +136,18 @@ bool GameFSM::Flag(rules::GameFlag flag) const {
 void GameFSM::StartFromHall(const GameChoice& choice) {
     isInit = false;
     isNewGame = false;
-    shell::GameConst::Get().gameMode = choice.mode == rules::GameMode::Coinche ? shell::GameMode::Coinche
-                                                                                 : shell::GameMode::Belote;
+    shell::GameConst::GetInstance().gameMode = choice.mode;
     Game().gameMode = choice.mode;
     Game().targetScore = choice.targetScore;
     Game().Is_DeClaration = choice.declarations;
     isGame = true;
 }
 
-void GameFSM::PlayFromTitle() {
+void GameFSM::PlayFromTitle(std::optional<platform::GameMode> mode) {
     GameChoice choice;
-    choice.mode = shell::GameConst::Get().gameMode == shell::GameMode::Coinche ? rules::GameMode::Coinche
-                                                                               : rules::GameMode::Belote;
+    choice.mode = mode.value_or(shell::GameConst::GetInstance().gameMode);
+    // The first target of the mode's list, as the hall offers it first.
+    shell::GameConst::GetInstance().gameMode = choice.mode;
     choice.targetScore = shell::GameConst::GetTotalScoreList().front();
     if (stateName == "gameMenu") {
         pendingChoice = choice;
@@ -202,8 +200,6 @@ void GameFSM::OnStartGame() {
     StopEverything();
     round.reset();
     driver.reset();
-    rules::PlayerController& seats = rules::PlayerController::GetInstance();
-    seats.CreatePlayers();
 
     ui::UIManager& modules = ui::UIManager::GetInstance();
     modules.LoadModule(GameModule_Belote::ModuleName, ui::CanvasType::GameCanvas);
@@ -223,16 +219,19 @@ void GameFSM::OnStartGame() {
     table->GetElement().SetAsFirstSibling();
     if (screens.closeHall) screens.closeHall();
 
+    // The game driver makes the seats, draws or reads the first player and keeps it.
+    GameSetup setup{Game().gameMode, Game().targetScore, Game().Is_DeClaration};
+    driver = std::make_unique<GameDriver>(setup, dealRandom, platform::Preferences(), table);
+    RoundDriver& deals = driver->Round();
+    deals.SetComputerSeats(computerSeats);
+    deals.SetRecording(static_cast<bool>(recordSink));
+    if (recordSink) deals.onRecord = [this](const DealRecord& record) { recordSink(record.ToJsonLine()); };
+    driver->StartGame();
     GameBeloteInit();
-    Game().RandomIndex();
     table->SetFirstPlayer();
     if (screens.gameStarted) screens.gameStarted();
-    Game().GameEnd = false;
 
     Game().SetTableView(table);
-    driver = std::make_unique<RoundDriver>(Game().gameMode, dealRandom, table);
-    driver->SetComputerSeats(computerSeats);
-    driver->SetRecording(static_cast<bool>(recordSink));
     round = std::make_unique<TableRound>(*table, panel, *driver, *this);
     round->GameCardsInit();
 }
@@ -244,8 +243,8 @@ void GameFSM::GameBeloteInit() {
     for (auto& seat : seats.playerInfos)
         if (seat) seat->CallBeloteMap.clear();
     table->SetTieColor();
-    seats.InitAiHeadTokenIndex();
-    seats.InitAiName();
+    seats.InitAiHeadTokenIndex(platform::GameRandom());
+    seats.InitAiName(platform::GameRandom());
     table->SetAiHeadToken();
     table->SetAiName();
     table->SetGoalText();
@@ -273,9 +272,8 @@ void GameFSM::OnSettleScore() {
     table->roundEndAnimePlaying = true;
     table->BlockHand(true);
     table->ShowUpGamerHandCards(false);
-    const std::optional<rules::SettlementResult> result = driver->Settle();
+    const std::optional<rules::SettlementResult> result = driver->Round().Settle();
     ++dealsSettled;
-    if (recordSink && !driver->Record().plays.empty()) recordSink(driver->Record().ToJsonLine());
     table->SetScoreText();
     if (result) {
         if (screens.dealSettled) screens.dealSettled(*result);
@@ -294,13 +292,11 @@ void GameFSM::OnSettleScore() {
         co_await platform::WaitSeconds(kDealResultSeconds);
         self->table->HideDealResult();
         self->table->roundEndAnimePlaying = false;
-        rules::GameController& game = Game();
-        if (game.UsTotalScore >= game.targetScore || game.TheirTotalScore >= game.targetScore) {
-            game.ToGameOver();
+        if (self->driver->TargetReached()) {
+            self->driver->EndGame();  // ToGameOver raises isOver
             co_return;
         }
-        game.ReinitializeData_nextGame();
-        self->driver->Restart();
+        self->driver->NextDeal();
         self->isSettleScore = false;
         self->isNextGame = true;
     };
@@ -321,8 +317,9 @@ void GameFSM::OnNextGame() {
 }
 
 void GameFSM::OnGameOver() {
-    if (screens.gameOver) {
-        screens.gameOver();
+    if (screens.gameEnded) screens.gameEnded();
+    if (screens.showGameOver) {
+        screens.showGameOver();
         return;
     }
     // Until the game-over screen exists: the winner is shown, then the way home.
@@ -344,8 +341,11 @@ void GameFSM::OnNewGame() {
     StopEverything();
     if (table) table->ShowUpGamerHandCards(false);
     platform::LogInfo("进入新游戏>>>>>>");
-    Game().ReinitializeData_newGame();
     round.reset();
+    if (driver)
+        driver->LeaveToHall();  // the table reset for a new game, the seats gone
+    else
+        Game().ReinitializeData_newGame();
     driver.reset();
     if (table) {
         table->ClearCards();
@@ -354,7 +354,7 @@ void GameFSM::OnNewGame() {
         ui::UIManager::GetInstance().CloseModuleWithoutAnime(GameModule_Belote::ModuleName);
     }
     if (panel) panel->ClosePanel();
-    rules::PlayerController::GetInstance().ClearPlayers();
+    if (rules::PlayerController::GetInstance().GetPlayer(0)) rules::PlayerController::GetInstance().ClearPlayers();
     isSettleScore = false;
     if (screens.showHall) screens.showHall();
 }

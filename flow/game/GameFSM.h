@@ -16,11 +16,12 @@
 #include "platform/core/RandomSource.h"
 #include "platform/engine/Component.h"
 #include "rules/GameFlagSink.h"
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 #include "rules/Settlement.h"
 
 namespace flow {
 
+class GameDriver;
 class GameModule_Belote;
 class RoundDriver;
 class SelectTrumpCardModule;
@@ -28,7 +29,7 @@ class TableRound;
 
 // What the hall's start button hands over.
 struct GameChoice {
-    rules::GameMode mode = rules::GameMode::Belote;
+    platform::GameMode mode = platform::GameMode::Belote;
     int targetScore = 0;
     bool declarations = false;
 };
@@ -40,7 +41,8 @@ struct GameScreens {
     std::function<void()> closeHall;       // "startGame"
     std::function<void()> gameStarted;     // the statistics count a game started
     std::function<void(const rules::SettlementResult&)> dealSettled;  // the end of a deal
-    std::function<void()> gameOver;        // the statistics record the game; the game-over screen
+    std::function<void()> gameEnded;       // the statistics record the finished game
+    std::function<void()> showGameOver;    // the game-over screen
 };
 
 class GameFSM : public platform::Component, public rules::GameFlagSink {
@@ -71,7 +73,7 @@ public:
     void SetComputerSeats(std::array<bool, 4> seats) { computerSeats = seats; }
     // The deals and the computer's choices draw from their own stream, seeded here.
     void SetDealSeed(std::uint64_t seed) { dealRandom.Seed(seed); }
-    // Keep the deal record of every deal (--trace).
+    // Every finished deal (settled or thrown in) as one JSON line of the deal record (--trace).
     void SetRecording(std::function<void(const std::string& jsonLine)> sink) { recordSink = std::move(sink); }
 
     // rules::GameFlagSink
@@ -81,13 +83,13 @@ public:
     // The hall's start button: the choices go to the table state and the game starts.
     void StartFromHall(const GameChoice& choice);
     // The title screen's Play button, while there is no hall: a Belote game to the first target.
-    void PlayFromTitle();
+    void PlayFromTitle(std::optional<platform::GameMode> mode = std::nullopt);
     // Leaving the game from the in-game menu.
     void LeaveGame();
 
     GameModule_Belote* Table() const { return table; }
     TableRound* Round() const { return round.get(); }
-    RoundDriver* Driver() const { return driver.get(); }
+    GameDriver* Driver() const { return driver.get(); }
     int DealsSettled() const { return dealsSettled; }
 
 protected:
@@ -115,7 +117,7 @@ private:
     platform::LifeWatch tableLife;  // the screens may go first when the scene is torn down
     platform::LifeWatch panelLife;
     platform::RandomSource dealRandom;
-    std::unique_ptr<RoundDriver> driver;
+    std::unique_ptr<GameDriver> driver;
     std::unique_ptr<TableRound> round;
     std::optional<GameChoice> pendingChoice;
     std::array<bool, 4> computerSeats{false, true, true, true};

@@ -9,7 +9,7 @@
 #include "rules/AuctionCall.h"
 #include "rules/BeloteRule.h"
 #include "rules/Card.h"
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 
 namespace flow {
 
@@ -43,7 +43,7 @@ struct RecordedResult {
 
 struct DealRecord {
     int deal = 0;  // number in the run, from 1
-    rules::GameMode mode = rules::GameMode::Belote;
+    platform::GameMode mode = platform::GameMode::Belote;
     int first = 0;
     std::vector<std::vector<rules::Card>> selectionHands;  // Belote: five cards each at the selection
     std::optional<rules::Card> turned;                     // Belote

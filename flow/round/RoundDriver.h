@@ -6,6 +6,7 @@
 // cards, a test script, a recorded deal. An answer out of turn or against the rules is refused with
 // a reason and changes nothing. No clock, no screen: the front end animates around it.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "rules/BeloteRule.h"
 #include "rules/Card.h"
 #include "rules/GameController.h"
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 #include "rules/PlayerController.h"
 #include "rules/Settlement.h"
 
@@ -63,18 +64,20 @@ class RoundDriver {
 public:
     // Uses the app's table state and seats (GameController, PlayerController), which must exist.
     // The deals and the computer's choices draw from `random` alone. `view` may be null.
-    RoundDriver(rules::GameMode mode, platform::RandomSource& random, players::DecisionView* view);
+    RoundDriver(platform::GameMode mode, platform::RandomSource& random, players::DecisionView* view);
 
-    rules::GameMode Mode() const { return mode; }
+    platform::GameMode Mode() const { return mode; }
     const RoundNeed& Next() const { return need; }
 
     // Which seats the computer rules answer for (the deal record's computer_seats). All four by default.
     void SetComputerSeats(std::array<bool, 4> seats) { computerSeats = seats; }
     bool IsComputerSeat(int seat) const { return seat >= 0 && seat < 4 && computerSeats[static_cast<std::size_t>(seat)]; }
 
-    // Keeps a DealRecord of every deal (off by default: it costs time in long simulations).
+    // Keeps a DealRecord of every deal (off by default: it costs time in long simulations) and hands
+    // each finished one (settled or thrown in) to `onRecord`.
     void SetRecording(bool on) { recording = on; }
     const DealRecord& Record() const { return record; }
+    std::function<void(const DealRecord&)> onRecord;
 
     // Need Deal: shuffles, clears the hands and deals up to the selection (Belote: five cards each
     // and the turned card) or the auction (Coinche: all 32).
@@ -105,11 +108,13 @@ public:
 
     // Need Settle: the deal's points become game points; the losing streak follows the result.
     std::optional<rules::SettlementResult> Settle();
+    const rules::SettlementResult& LastSettlement() const { return settlement; }
 
     // Answers whatever is needed with the computer rules (and the driver's own steps) until the deal
     // is over or thrown in. Returns the last need.
     const RoundNeed& AdvanceWithComputer();
-    // One step of it: answers the current need. False at DealOver or ThrownIn.
+    // One step of it: answers the current need. False at DealOver or ThrownIn, and (logged) when
+    // the computer's answer was refused.
     bool StepWithComputer();
 
     // For the game driver: ready for the next deal (after a reset of the table state).
@@ -121,10 +126,10 @@ private:
 
     void DealPacket(int seat, int count, bool turnedCard = false);
     void SortHumanHand();
-    void AskSelection(int seat, rules::SelectRound round);
-    void AskAuction(int seat, rules::SelectRound stage);
+    void Ask(NeedKind kind, int seat, rules::SelectRound round);
     void AfterSelectionCall(int seat);
     void AfterAuctionCall(int seat);
+    void ContinueAuction(int seat);
     void CompleteBeloteDeal();
     void CloseAuction();
     void ThrowIn();
@@ -134,12 +139,12 @@ private:
     Verdict CheckAuctionCall(int seat, const rules::AuctionCall& call) const;
     void ApplySelectionCall(int seat, const rules::AuctionCall& call);
     void ApplyAuctionCall(int seat, const rules::AuctionCall& call);
-    void RecordCall(int seat, const rules::AuctionCall& call);
     PlayedCard Play(int seat, const rules::Card& card, bool lastTrick);
-    void RecordHands(std::vector<std::vector<rules::Card>>& into) const;
+    std::vector<std::vector<rules::Card>> Hands() const;
     void UpdateLosingStreak();
+    void FinishRecord();
 
-    rules::GameMode mode;
+    platform::GameMode mode;
     platform::RandomSource& random;
     players::DecisionView* view;
     std::array<bool, 4> computerSeats{true, true, true, true};
@@ -148,8 +153,11 @@ private:
     RoundNeed need;
     std::vector<int> shuffled;
     std::vector<DealtPacket> packets;
+    std::size_t nextToDeal = 0;  // position in `shuffled`
     std::optional<rules::Card> turned;
-    int asked = 0;  // seats asked in the current selection pass or auction stage
+    int asked = 0;  // seats asked in the current selection pass or stage 1 of the auction
+    int dealNumber = 0;
+    rules::SettlementResult settlement;
     DealRecord record;
 };
 

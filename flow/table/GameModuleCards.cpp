@@ -208,7 +208,7 @@ void GameModule_Belote::OnHumanCardChosen(CardInstance& card) {
 
 void GameModule_Belote::OnHumanIllegalCard(CardInstance& card) {
     (void)card;
-    if (!shell::GameConst::Get().tipsOpen) return;
+    if (!shell::GameConst::GetInstance().tipsOpen) return;
     rules::GameController& game = rules::GameController::GetInstance();
     rules::PlayerInfo* seat = SeatInfo(0);
     if (!seat) return;

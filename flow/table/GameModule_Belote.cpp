@@ -38,7 +38,7 @@ void GameModule_Belote::SetExperienceSource(std::function<ExperienceView()> sour
 }
 
 std::string GameModule_Belote::Localized(std::string_view key) {
-    return shell::LanguageService::Instance().GetStringByKey(key, "Not Found");
+    return shell::LanguageService::GetInstance().GetStringByKey(key, "Not Found");
 }
 
 std::string GameModule_Belote::SuitGlyph(rules::CardSuit suit) {
@@ -163,7 +163,7 @@ void GameModule_Belote::InitTable() {
     shell::GameConst::GameConfigSetting();
     if (modeMark) modeMark->SetActive(false);
     ClickNewGameBtn();
-    const shell::GameConst& settings = shell::GameConst::Get();
+    const shell::GameConst& settings = shell::GameConst::GetInstance();
     if (tableBg)
         tableBg->SetSprite(themes::SpriteManger::GetThemeSprite(fmt::format("BGImage{0}", settings.gameThemeIndex)));
     if (tableLogo) tableLogo->SetSprite(themes::SpriteManger::GetGameModeSprite("logo"));
@@ -405,7 +405,7 @@ void GameModule_Belote::UpdatePreviousRoundCards(const std::vector<rules::Card>&
 void GameModule_Belote::ShowChat(int seat, std::string_view textKey) {
     const std::string text = Localized(textKey);
     ShowBubble(seat, text, 1.5);
-    if (rules::GameController::GetInstance().gameMode == rules::GameMode::Coinche) ShowCall(seat, text);
+    if (rules::GameController::GetInstance().gameMode == platform::GameMode::Coinche) ShowCall(seat, text);
     if (textKey == "Coinche" || textKey == "Surcoinche") ShowCoincheMark(seat, textKey == "Surcoinche");
 }
 

@@ -58,7 +58,7 @@ void GoBackHomeModule::SetValueText(const char* widget, const char* key) {
 
 void GoBackHomeModule::OpenOver(GameModule_Belote& over) {
     table = &over;
-    const shell::GameConst& settings = shell::GameConst::Get();
+    const shell::GameConst& settings = shell::GameConst::GetInstance();
     // Set from the settings without a sound and without a change.
     playSound = false;
     if (platform::Switch* sw = SwitchOf("SpeedSwitch#")) sw->SetIsOnWithoutNotify(settings.quickGame);
@@ -75,13 +75,13 @@ void GoBackHomeModule::OpenOver(GameModule_Belote& over) {
 void GoBackHomeModule::OnSpeedValueChange(bool fast) {
     if (!playSound) return;
     PlaySwitchSound();
-    shell::GameConst::Get().quickGame = fast;
+    shell::GameConst::GetInstance().quickGame = fast;
     SetValueText("SpeedValue#", fast ? "Fast" : "Slow");
 }
 
 void GoBackHomeModule::OnSoundValueChange(bool on) {
     if (!playSound) return;
-    shell::GameConst::Get().soundsOpen = on;
+    shell::GameConst::GetInstance().soundsOpen = on;
     platform::Audio().SetMasterVolumeOn(on);
     if (on) PlaySwitchSound();
     SetValueText("SoundValue#", on ? "ON" : "OFF");
@@ -90,7 +90,7 @@ void GoBackHomeModule::OnSoundValueChange(bool on) {
 void GoBackHomeModule::OnTipsOpenChange(bool on) {
     if (!playSound) return;
     PlaySwitchSound();
-    shell::GameConst::Get().tipsOpen = on;
+    shell::GameConst::GetInstance().tipsOpen = on;
     SetValueText("HintsValue#", on ? "ON" : "OFF");
 }
 

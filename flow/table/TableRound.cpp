@@ -22,9 +22,9 @@ constexpr double kYourTurnHintQuick = 15;
 
 }  // namespace
 
-TableRound::TableRound(GameModule_Belote& table, SelectTrumpCardModule* panel, RoundDriver& driver,
+TableRound::TableRound(GameModule_Belote& table, SelectTrumpCardModule* panel, GameDriver& game,
                        rules::GameFlagSink& flags)
-    : table(table), panel(panel), driver(driver), flags(flags), tableLife(table.Watch()) {
+    : table(table), panel(panel), game(game), driver(game.Round()), flags(flags), tableLife(table.Watch()) {
     if (panel) panelLife = panel->Watch();
     table.SetHumanInput(this);
 }
@@ -74,7 +74,7 @@ platform::Sequence TableRound::DealSequence() {
                 table.SetScoreText();
                 ui::SoundManager::GetInstance().PlaySound(ui::SoundType::ViewCard);
                 co_await platform::WaitSeconds(0.3);
-                const Verdict dealt = driver.Deal();
+                const Verdict dealt = game.Deal();
                 if (!dealt.Taken()) {
                     platform::LogError("The table could not deal: " + dealt.refusal);
                     co_return;
@@ -83,7 +83,7 @@ platform::Sequence TableRound::DealSequence() {
                 turnedShown = false;
                 packetsShown = 0;
                 co_await AnimatePackets(0);
-                if (driver.Mode() == rules::GameMode::Coinche) co_await platform::WaitSeconds(table.longTime);
+                if (driver.Mode() == platform::GameMode::Coinche) co_await platform::WaitSeconds(table.longTime);
                 break;
             }
             case NeedKind::TrumpAnswer:
@@ -124,24 +124,6 @@ platform::Sequence TableRound::AnimatePackets(std::size_t from) {
     }
 }
 
-void TableRound::ShowCallOnTable(int seat, const rules::AuctionCall& call) {
-    switch (call.kind) {
-        case rules::CallKind::Pass:
-            if (driver.Mode() == rules::GameMode::Coinche)
-                table.ShowChat(seat, "Pass");
-            else
-                table.ShowChat(seat, rules::GameController::GetInstance().SelectRound == rules::SelectRound::Round02
-                                         ? "SayingPass2"
-                                         : "SayingPass1");
-            break;
-        case rules::CallKind::Take:
-        case rules::CallKind::Suit: table.ShowSelectTrumpSuit(seat, call.suit); break;
-        case rules::CallKind::Bid: table.ShowBidScoreAndSuitChat(seat, call.level, call.suit); break;
-        case rules::CallKind::Coinche: table.ShowChat(seat, "Coinche"); break;
-        case rules::CallKind::Surcoinche: table.ShowChat(seat, "Surcoinche"); break;
-    }
-}
-
 platform::Sequence TableRound::AskCall(RoundNeed need) {
     rules::AuctionCall call;
     if (IsHumanSeat(need.seat)) {
@@ -157,13 +139,9 @@ platform::Sequence TableRound::AskCall(RoundNeed need) {
         co_await platform::WaitSeconds(kComputerCallPause);
         call = driver.ComputerCall();
     }
+    // The driver shows the call at the seat; a refused one is asked again by the deal's loop.
     const Verdict verdict = driver.Answer(need.seat, call);
-    if (!verdict.Taken()) {
-        // Asked again by the deal's loop.
-        platform::LogWarning("Call refused: " + verdict.refusal);
-        co_return;
-    }
-    ShowCallOnTable(need.seat, call);
+    if (!verdict.Taken()) platform::LogWarning("Call refused: " + verdict.refusal);
 }
 
 void TableRound::HumanCalls(const rules::AuctionCall& call) {
@@ -188,8 +166,6 @@ PlayedCard TableRound::Play(int seat, const rules::Card& card, bool lastTrick) {
     PlayedCard played = lastTrick ? driver.PlayLastTrickCard() : driver.PlayCard(seat, card);
     if (!played.verdict.Taken()) return played;
     if (table.DroppedCount() == flightsBefore) table.OnCardDropped(seat, played.card);
-    if (played.announce != rules::BeloteCall::None)
-        table.ShowChatOnPlaying(seat, played.announce == rules::BeloteCall::Belote ? "Belote" : "Rebelote");
     return played;
 }
 
@@ -258,8 +234,8 @@ void TableRound::PlayerTurn() {
     table.LimitGamerHandCardsShow(need.legal);
     table.BlockHand(false);
     humanCardPending = true;
-    if (shell::GameConst::Get().tipsOpen) {
-        const double wait = shell::GameConst::Get().quickGame ? kYourTurnHintQuick : kYourTurnHint;
+    if (shell::GameConst::GetInstance().tipsOpen) {
+        const double wait = shell::GameConst::GetInstance().quickGame ? kYourTurnHintQuick : kYourTurnHint;
         yourTurnHint = platform::Sequences().Start(Delayed(wait,
                                                            [this] {
                                                                if (humanCardPending)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "flow/round/GameDriver.h"
 #include "flow/round/RoundDriver.h"
 #include "flow/table/HumanSeatInput.h"
 #include "platform/core/Lifetime.h"
@@ -21,7 +22,7 @@ class SelectTrumpCardModule;
 
 class TableRound : public HumanSeatInput {
 public:
-    TableRound(GameModule_Belote& table, SelectTrumpCardModule* panel, RoundDriver& driver, rules::GameFlagSink& flags);
+    TableRound(GameModule_Belote& table, SelectTrumpCardModule* panel, GameDriver& game, rules::GameFlagSink& flags);
     ~TableRound() override;
     TableRound(const TableRound&) = delete;
     TableRound& operator=(const TableRound&) = delete;
@@ -63,11 +64,11 @@ private:
     void Flag(rules::GameFlag flag, bool value) { flags.SetFlag(flag, value); }
     // Plays through the driver and makes sure the card flies even if the rules did not ask for it.
     PlayedCard Play(int seat, const rules::Card& card, bool lastTrick);
-    void ShowCallOnTable(int seat, const rules::AuctionCall& call);
     SelectTrumpCardModule* Panel() const;
 
     GameModule_Belote& table;
     SelectTrumpCardModule* panel;
+    GameDriver& game;
     RoundDriver& driver;
     rules::GameFlagSink& flags;
     // The screens may go first when the whole scene is torn down.

@@ -14,18 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(shell::GameConst::SettingFilePath(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    shell::GameConst::Get() = shell::GameConst();
+    shell::GameConst::GetInstance() = shell::GameConst();
     shell::GameConst::LoadGameSetting();
     shell::GameConst::SaveGameSetting();
-    const shell::GameConst first = shell::GameConst::Get();
+    const shell::GameConst first = shell::GameConst::GetInstance();
     if (first.gameThemeIndex < 0 || first.gameThemeIndex > 2 || first.cardFaceIndex < 0 || first.cardFaceIndex > 2 ||
         first.cardBackIndex < 0 || first.cardBackIndex > 1)
         std::abort();
 
     platform::LogCapture log;
-    shell::GameConst::Get() = shell::GameConst();
+    shell::GameConst::GetInstance() = shell::GameConst();
     shell::GameConst::LoadGameSetting();
-    const shell::GameConst& again = shell::GameConst::Get();
+    const shell::GameConst& again = shell::GameConst::GetInstance();
     if (log.CountAt(platform::LogLevel::Error) + log.CountAt(platform::LogLevel::Warning) != 0) std::abort();
     if (again.quickGame != first.quickGame || again.soundsOpen != first.soundsOpen ||
         again.tipsOpen != first.tipsOpen || again.language != first.language ||

@@ -11,10 +11,15 @@ namespace players {
 using rules::CardSuit;
 using rules::GameController;
 
+GameController& CardKnowledge::Records() const {
+    assert(records && "knowledge recorded through a read-only view of the table");
+    return *records;
+}
+
 void CardKnowledge::InitHandCardStatusMap() {
-    table.playerHandCardStatusMap.clear();
+    Records().playerHandCardStatusMap.clear();
     for (int seat = 0; seat < 4; ++seat) {
-        auto& suits = table.playerHandCardStatusMap[seat];
+        auto& suits = Records().playerHandCardStatusMap[seat];
         for (CardSuit suit : rules::kRealSuits) suits[suit] = false;
     }
 }
@@ -28,7 +33,7 @@ void CardKnowledge::UpdateHandCardStatusMap(int playerIndex, CardSuit dropCardSu
         return;
     }
     if (dropCardSuit == lead) return;
-    auto& suits = table.playerHandCardStatusMap[playerIndex];
+    auto& suits = Records().playerHandCardStatusMap[playerIndex];
     suits[lead] = true;
     // Not trumping shows no trump, even when the partner held the trick and trumping was not due.
     if (dropCardSuit != table.trumpSuit) suits[table.trumpSuit] = true;
@@ -52,20 +57,20 @@ bool CardKnowledge::getPlayerIsNotHasCardSuit(int playerIndex, int ourCount, Car
 }
 
 void CardKnowledge::InitLeaveCardsStatusMap() {
-    table.leaveCardsStatusMap.clear();
+    Records().leaveCardsStatusMap.clear();
     for (CardSuit suit : rules::kRealSuits) {
         const rules::NumberTable& rank =
             suit == table.trumpSuit ? GameController::TrumpCardRule : GameController::NormalCardRule;
         std::vector<int> numbers(8, 0);
         for (int number = 7; number <= 14; ++number) numbers[static_cast<std::size_t>(rank[number] - 1)] = number;
-        table.leaveCardsStatusMap[suit] = std::move(numbers);
+        Records().leaveCardsStatusMap[suit] = std::move(numbers);
     }
 }
 
 void CardKnowledge::UpdateLeaveCardsStatusMap() {
     for (const rules::Card& card : table.cardsInDropPool) {
-        auto list = table.leaveCardsStatusMap.find(card.cardSuit);
-        if (list == table.leaveCardsStatusMap.end()) continue;
+        auto list = Records().leaveCardsStatusMap.find(card.cardSuit);
+        if (list == Records().leaveCardsStatusMap.end()) continue;
         auto number = std::find(list->second.begin(), list->second.end(), card.number);
         if (number != list->second.end()) list->second.erase(number);
     }

@@ -9,7 +9,10 @@ namespace players {
 
 class CardKnowledge {
 public:
-    explicit CardKnowledge(rules::GameController& table) : table(table) {}
+    // Records the table's plays into its knowledge.
+    explicit CardKnowledge(rules::GameController& table) : table(table), records(&table) {}
+    // Only asks: what a decision may read.
+    explicit CardKnowledge(const rules::GameController& table) : table(table) {}
 
     // Seats 0..3, the four suits, nobody known void.
     void InitHandCardStatusMap();
@@ -31,7 +34,10 @@ public:
 private:
     const std::vector<int>* LeaveList(rules::CardSuit cardSuit) const;
 
-    rules::GameController& table;
+    rules::GameController& Records() const;
+
+    const rules::GameController& table;
+    rules::GameController* records = nullptr;
 };
 
 }  // namespace players

@@ -1,7 +1,6 @@
 #pragma once
-// A computer seat's move in tricks 1 to 7: sort the legal cards, choose by the lead or follow rules,
-// play the card, record what it tells the other seats, and announce a belote or rebelote.
-#include <optional>
+// A computer seat's choice in tricks 1 to 7: sort the legal cards, choose by the lead or follow rules.
+// It only decides; the round driver plays the card, records what it tells and checks the belote.
 #include <vector>
 
 #include "rules/Card.h"
@@ -10,26 +9,19 @@
 
 namespace players {
 
-class DecisionView;
-
 class CardPlayAi {
 public:
-    // `view` may be null (headless simulations, benchmarks): nothing is shown.
-    CardPlayAi(rules::SimpleAI& ai, rules::GameController& table, DecisionView* view);
+    CardPlayAi(const rules::SimpleAI& ai, const rules::GameController& table) : ai(ai), table(table) {}
 
-    // Plays the chosen card of `enableCards` (this seat's LimitHandCards, just worked out). Returns
-    // the card played, or nothing when the table refused it.
-    std::optional<rules::Card> AiSelectCardToPlay(std::vector<rules::Card> enableCards);
+    // The card to play of `enableCards` (this seat's LimitHandCards, just worked out, not empty).
+    rules::Card AiSelectCardToPlay(std::vector<rules::Card> enableCards) const;
 
     // The choice alone: sorts `enableCards` weakest first and answers a position in it.
     int ChooseCardPosition(std::vector<rules::Card>& enableCards) const;
 
 private:
-    void AnnounceBelote(const rules::Card& played);
-
-    rules::SimpleAI& ai;
-    rules::GameController& table;
-    DecisionView* view;
+    const rules::SimpleAI& ai;
+    const rules::GameController& table;
 };
 
 }  // namespace players

@@ -1,7 +1,6 @@
 #include "players/decisions/CoincheBiddingAi.h"
 
-#include "platform/core/AppContext.h"
-#include "players/decisions/DecisionView.h"
+#include "platform/core/RandomSource.h"
 #include "players/decisions/HandValue.h"
 #include "rules/Group.h"
 
@@ -20,30 +19,32 @@ int Level(BidScore score) {
     return rules::BidScoreValue(score);
 }
 
-// A level drawn uniformly from `lowest` to `highest`, both included.
-BidScore DrawLevel(int lowest, int highest) {
-    return static_cast<BidScore>(platform::GameRandom().RangeInclusive(lowest, highest));
+using rules::AuctionCall;
+
+bool IsPass(const AuctionCall& call) {
+    return call.kind == rules::CallKind::Pass;
 }
 
 }  // namespace
 
-CoincheBiddingAi::CoincheBiddingAi(rules::PlayerInfo& seat, rules::GameController& table, DecisionView* view)
-    : seat(seat), table(table), view(view) {}
+CoincheBiddingAi::CoincheBiddingAi(rules::PlayerInfo& seat, const rules::GameController& table,
+                                   platform::RandomSource& random)
+    : seat(seat), table(table), random(random) {}
 
-void CoincheBiddingAi::AiSelectResult_Coinche() {
+// A level drawn uniformly from `lowest` to `highest`, both included.
+BidScore CoincheBiddingAi::DrawLevel(int lowest, int highest) {
+    return static_cast<BidScore>(random.RangeInclusive(lowest, highest));
+}
+
+AuctionCall CoincheBiddingAi::AiSelectResult_Coinche() {
     seat.InitHandCardsDic();
     switch (table.SelectRound) {
+        case SelectRound::RoundCoinche: return AiSeletBid_Coinche();
+        case SelectRound::RoundSurCoinche: return AiSeletBid_SurCoinche();
         case SelectRound::Round01:
-        case SelectRound::Round02:
-            AiSeletBid_Round();
-            break;
-        case SelectRound::RoundCoinche:
-            AiSeletBid_Coinche();
-            break;
-        case SelectRound::RoundSurCoinche:
-            AiSeletBid_SurCoinche();
-            break;
+        case SelectRound::Round02: break;
     }
+    return AiSeletBid_Round();
 }
 
 int CoincheBiddingAi::HandCount(int number) const {
@@ -61,67 +62,47 @@ std::vector<CoincheBiddingAi::SuitCandidate> CoincheBiddingAi::SuitCandidates(bo
     return candidates;
 }
 
-bool CoincheBiddingAi::BidFromCandidates() {
+AuctionCall CoincheBiddingAi::BidFromCandidates() {
     const bool noBid = table.bidScore == BidScore::Default;
     const int standing = Level(table.bidScore);
     for (const SuitCandidate& candidate : SuitCandidates(false)) {
-        if (noBid) {
-            AiBidEvent(candidate.suit, DrawLevel(Level(BidScore::S80), candidate.level));
-            return true;
-        }
+        if (noBid) return AuctionCall::MakeBid(candidate.suit, DrawLevel(Level(BidScore::S80), candidate.level));
         if (standing >= candidate.level) continue;
-        AiBidEvent(candidate.suit, DrawLevel(standing + 1, candidate.level));
-        return true;
+        return AuctionCall::MakeBid(candidate.suit, DrawLevel(standing + 1, candidate.level));
     }
-    return false;
+    return AuctionCall::Pass();
 }
 
-bool CoincheBiddingAi::BidFromJacksAndAces() {
+AuctionCall CoincheBiddingAi::BidFromJacksAndAces() const {
     const int jacks = HandCount(kJack);
     const int aces = HandCount(kAce);
-    if (jacks < 3 && aces < 2) return false;
+    if (jacks < 3 && aces < 2) return AuctionCall::Pass();
 
     const bool noBid = table.bidScore == BidScore::Default;
     const bool belowHundred = noBid || table.bidScore < BidScore::S100;
     const bool standingEighty = table.bidScore == BidScore::S80;
-    if (aces == 4 && belowHundred) {
-        AiBidEvent(CardSuit::SA, BidScore::S100);
-    } else if (jacks == 4 && belowHundred) {
-        AiBidEvent(CardSuit::TA, BidScore::S100);
-    } else if (aces >= 2 && noBid) {
-        AiBidEvent(CardSuit::SA, BidScore::S80);
-    } else if (noBid) {
-        AiBidEvent(CardSuit::TA, BidScore::S80);
-    } else if (aces >= 3 && standingEighty) {
-        AiBidEvent(CardSuit::SA, BidScore::S90);
-    } else if (jacks >= 3 && standingEighty) {
-        AiBidEvent(CardSuit::TA, BidScore::S90);
-    } else {
-        return false;
-    }
-    return true;
+    if (aces == 4 && belowHundred) return AuctionCall::MakeBid(CardSuit::SA, BidScore::S100);
+    if (jacks == 4 && belowHundred) return AuctionCall::MakeBid(CardSuit::TA, BidScore::S100);
+    if (aces >= 2 && noBid) return AuctionCall::MakeBid(CardSuit::SA, BidScore::S80);
+    if (noBid) return AuctionCall::MakeBid(CardSuit::TA, BidScore::S80);
+    if (aces >= 3 && standingEighty) return AuctionCall::MakeBid(CardSuit::SA, BidScore::S90);
+    if (jacks >= 3 && standingEighty) return AuctionCall::MakeBid(CardSuit::TA, BidScore::S90);
+    return AuctionCall::Pass();
 }
 
-void CoincheBiddingAi::AiSeletBid_Round() {
-    if (BidFromCandidates() || BidFromJacksAndAces()) return;
-    if (table.SelectRound == SelectRound::Round02 && Ai_IsCoinche())
-        AiCoincheEvent();
-    else
-        Pass();
+AuctionCall CoincheBiddingAi::AiSeletBid_Round() {
+    if (const AuctionCall bid = BidFromCandidates(); !IsPass(bid)) return bid;
+    if (const AuctionCall bid = BidFromJacksAndAces(); !IsPass(bid)) return bid;
+    if (table.SelectRound == SelectRound::Round02 && Ai_IsCoinche()) return AuctionCall::Coinche();
+    return AuctionCall::Pass();
 }
 
-void CoincheBiddingAi::AiSeletBid_Coinche() {
-    if (Ai_IsCoinche())
-        AiCoincheEvent();
-    else
-        Pass();
+AuctionCall CoincheBiddingAi::AiSeletBid_Coinche() const {
+    return Ai_IsCoinche() ? AuctionCall::Coinche() : AuctionCall::Pass();
 }
 
-void CoincheBiddingAi::AiSeletBid_SurCoinche() {
-    if (Ai_IsSurCoinche())
-        AiSurCoincheEvent();
-    else
-        Pass();
+AuctionCall CoincheBiddingAi::AiSeletBid_SurCoinche() const {
+    return Ai_IsSurCoinche() ? AuctionCall::Surcoinche() : AuctionCall::Pass();
 }
 
 bool CoincheBiddingAi::Ai_IsCoinche() const {
@@ -153,30 +134,6 @@ bool CoincheBiddingAi::Ai_IsSurCoinche() const {
     for (const SuitCandidate& candidate : SuitCandidates(true))
         if (candidate.suit == table.bidSuit) return candidate.level > Level(table.bidScore);
     return false;
-}
-
-void CoincheBiddingAi::AiBidEvent(CardSuit bidSuit, BidScore bidScore) {
-    table.bidScore = bidScore;
-    table.bidSuit = bidSuit;
-    table.hasBid = true;
-    table.hasBidPlayerIndex = seat.playerID;
-    if (view) view->ShowBidScoreAndSuitChat(seat.playerID, bidScore, bidSuit);
-}
-
-void CoincheBiddingAi::AiCoincheEvent() {
-    table.hasCoinche = true;
-    table.hasCoinchePlayerIndex = seat.playerID;
-    if (view) view->ShowChat(seat.playerID, "Coinche");
-}
-
-void CoincheBiddingAi::AiSurCoincheEvent() {
-    table.hasSurCoinche = true;
-    table.hasSurCoinchePlayerIndex = seat.playerID;
-    if (view) view->ShowChat(seat.playerID, "Surcoinche");
-}
-
-void CoincheBiddingAi::Pass() {
-    if (view) view->ShowChat(seat.playerID, "SayingPass1");
 }
 
 }  // namespace players

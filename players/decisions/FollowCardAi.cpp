@@ -23,7 +23,7 @@ int Strongest(const std::vector<Card>& enableCards) {
 
 }  // namespace
 
-FollowCardAi::FollowCardAi(const rules::PlayerInfo& seat, rules::GameController& table)
+FollowCardAi::FollowCardAi(const rules::PlayerInfo& seat, const rules::GameController& table)
     : seat(seat), table(table), knowledge(table), strength(table.trumpSuit, table.leadCardSuit) {}
 
 const Card& FollowCardAi::WinningCard() const {

@@ -15,7 +15,7 @@ namespace players {
 class FollowCardAi {
 public:
     // `seat`'s per-suit view must be current (LimitHandCards rebuilds it); a card must be on the table.
-    FollowCardAi(const rules::PlayerInfo& seat, rules::GameController& table);
+    FollowCardAi(const rules::PlayerInfo& seat, const rules::GameController& table);
 
     int AiCardSelectToFollow(const std::vector<rules::Card>& enableCards) const;
 
@@ -43,7 +43,7 @@ private:
     const rules::Card& WinningCard() const;
 
     const rules::PlayerInfo& seat;
-    rules::GameController& table;
+    const rules::GameController& table;
     CardKnowledge knowledge;
     rules::PersonHeightComparer strength;
 };

@@ -8,7 +8,7 @@ namespace players {
 using rules::Card;
 using rules::CardSuit;
 
-LeadCardAi::LeadCardAi(const rules::PlayerInfo& seat, rules::GameController& table)
+LeadCardAi::LeadCardAi(const rules::PlayerInfo& seat, const rules::GameController& table)
     : seat(seat), table(table), knowledge(table) {}
 
 int LeadCardAi::AiLeadCardSelectToPlay(const std::vector<Card>& enableCards) const {

@@ -13,7 +13,7 @@ namespace players {
 class LeadCardAi {
 public:
     // `seat`'s per-suit view must be current (LimitHandCards rebuilds it).
-    LeadCardAi(const rules::PlayerInfo& seat, rules::GameController& table);
+    LeadCardAi(const rules::PlayerInfo& seat, const rules::GameController& table);
 
     // No-trump rules when an opponent is taken to hold no trump (always under TA and SA), else open rules.
     int AiLeadCardSelectToPlay(const std::vector<rules::Card>& enableCards) const;
@@ -30,7 +30,7 @@ private:
     bool IsMasterCard(const rules::Card& card) const;
 
     const rules::PlayerInfo& seat;
-    rules::GameController& table;
+    const rules::GameController& table;
     CardKnowledge knowledge;
 };
 

@@ -1,11 +1,8 @@
 #include "players/decisions/TrumpSelectionAi.h"
 
 #include <algorithm>
-#include <string>
 
-#include "players/decisions/DecisionView.h"
 #include "players/decisions/HandValue.h"
-#include "rules/Group.h"
 
 namespace players {
 
@@ -37,26 +34,12 @@ CardSuit TrumpSelectionAi::AiSelectBestTrumpCardInDic(const rules::PlayerInfo& s
     return bestSuit;
 }
 
-bool TrumpSelectionAi::AiSelectResult(rules::PlayerInfo& seat, const rules::Card& card) {
+rules::AuctionCall TrumpSelectionAi::AiSelectResult(rules::PlayerInfo& seat, const rules::Card& card) const {
     seat.InitHandCardsDic();
-    const int seatIndex = seat.playerID;
-    if (isPassSelectTrumpCard(seat, card)) {
-        if (view) view->ShowChat(seatIndex, "SayingPass" + std::to_string(static_cast<int>(table.SelectRound) + 1));
-        return false;
-    }
-
+    if (isPassSelectTrumpCard(seat, card)) return rules::AuctionCall::Pass();
     // The second pass may name the turned card's suit too.
-    const CardSuit suit =
-        table.SelectRound == rules::SelectRound::Round01 ? card.cardSuit : AiSelectBestTrumpCardInDic(seat);
-    if (view) view->ShowSelectTrumpSuit(seatIndex, suit);
-    table.trumpSuit = suit;
-    table.hasTrumpCardPlayerIndex = seatIndex;
-    if (view) {
-        view->SetDealsPlayerNowIndex(seatIndex);
-        view->Update_ContractsTaken(rules::IsUsSeat(seatIndex));
-    }
-    table.hasTrumpCard = true;
-    return true;
+    if (table.SelectRound == rules::SelectRound::Round01) return rules::AuctionCall::Take(card.cardSuit);
+    return rules::AuctionCall::NameSuit(AiSelectBestTrumpCardInDic(seat));
 }
 
 }  // namespace players

@@ -1,21 +1,21 @@
 #pragma once
 // A computer seat's answer in the Belote trump selection: take the turned card's suit in the first
-// pass, name a suit in the second, or pass. It weighs its cards by their points as trumps.
+// pass, name a suit in the second, or pass. It weighs its cards by their points as trumps. It only
+// decides; the round driver applies the answer.
+#include "rules/AuctionCall.h"
 #include "rules/Card.h"
 #include "rules/GameController.h"
 #include "rules/PlayerInfo.h"
 
 namespace players {
 
-class DecisionView;
-
 class TrumpSelectionAi {
 public:
-    // `view` may be null (headless simulations): nothing is shown and the dealer is not told.
-    TrumpSelectionAi(rules::GameController& table, DecisionView* view) : table(table), view(view) {}
+    explicit TrumpSelectionAi(const rules::GameController& table) : table(table) {}
 
-    // The seat's answer for the current pass (`SelectRound`); true when it took.
-    bool AiSelectResult(rules::PlayerInfo& seat, const rules::Card& card);
+    // The seat's answer for the current pass (`SelectRound`), its per-suit view rebuilt first:
+    // Pass, Take (first pass) or Suit (second pass).
+    rules::AuctionCall AiSelectResult(rules::PlayerInfo& seat, const rules::Card& card) const;
 
     // Pass test, on the seat's current per-suit view: first pass below 34 points with the turned
     // card, second pass no suit reaching 34.
@@ -26,8 +26,7 @@ public:
     static rules::CardSuit AiSelectBestTrumpCardInDic(const rules::PlayerInfo& seat);
 
 private:
-    rules::GameController& table;
-    DecisionView* view;
+    const rules::GameController& table;
 };
 
 }  // namespace players

@@ -9,7 +9,9 @@
 
 namespace progress {
 
-HeadInfoManger& HeadInfoManger::Get() { return platform::Singleton<HeadInfoManger>::GetInstance(); }
+HeadInfoManger& HeadInfoManger::GetInstance() {
+    return platform::Singleton<HeadInfoManger>::GetInstance();
+}
 
 std::string HeadInfoManger::ApplyCountsText(const std::string& text, std::array<int, kAvatarCount>& counts) {
     std::string problems;
@@ -38,7 +40,7 @@ std::string HeadInfoManger::CountsText(const std::array<int, kAvatarCount>& coun
 }
 
 void HeadInfoManger::LoadHeadInfo() {
-    HeadInfoManger& info = Get();
+    HeadInfoManger& info = GetInstance();
     auto& store = platform::Preferences();
     info.curItemIndex = store.GetInt(CurHeadItemIndexKey, 0);
     if (info.curItemIndex < 0 || info.curItemIndex >= kAvatarCount) {
@@ -56,7 +58,7 @@ void HeadInfoManger::LoadHeadInfo() {
 
 float HeadInfoManger::GetHeadItemProgress(int itemIndex) {
     if (itemIndex < 0 || itemIndex >= kAvatarCount) return 0.f;
-    const HeadInfoManger& info = Get();
+    const HeadInfoManger& info = GetInstance();
     const auto i = static_cast<std::size_t>(itemIndex);
     if (info.ShouldWatchAdCount[i] <= 0) return 1.f;
     return static_cast<float>(info.hasWatchAdCount[i]) / static_cast<float>(info.ShouldWatchAdCount[i]);
@@ -67,13 +69,13 @@ void HeadInfoManger::UpdateWatchAdCount(int index) {
         platform::LogError(fmt::format("No avatar {} to count an ad for", index));
         return;
     }
-    int& count = Get().hasWatchAdCount[static_cast<std::size_t>(index)];
+    int& count = GetInstance().hasWatchAdCount[static_cast<std::size_t>(index)];
     if (count < 1000000) ++count;
     SaveWatchCount();
 }
 
 void HeadInfoManger::SaveWatchCount() {
-    platform::Preferences().SetString(HeadIconInfoKey, CountsText(Get().hasWatchAdCount));
+    platform::Preferences().SetString(HeadIconInfoKey, CountsText(GetInstance().hasWatchAdCount));
 }
 
 void HeadInfoManger::SetCurItemIndex(int index) {
@@ -81,7 +83,7 @@ void HeadInfoManger::SetCurItemIndex(int index) {
         platform::LogError(fmt::format("No avatar {} to use", index));
         return;
     }
-    Get().curItemIndex = index;
+    GetInstance().curItemIndex = index;
     platform::Preferences().SetInt(CurHeadItemIndexKey, index);
 }
 

@@ -16,7 +16,7 @@ public:
     std::array<int, kAvatarCount> hasWatchAdCount = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     int curItemIndex = 0;
 
-    static HeadInfoManger& Get();
+    static HeadInfoManger& GetInstance();
 
     // Unreadable pieces keep their initial count, pieces beyond the 16th are dropped, an avatar index
     // outside 0..15 becomes 0; each is logged and the stored value repaired.
@@ -25,7 +25,7 @@ public:
     static void UpdateWatchAdCount(int index);
     static void SaveWatchCount();
 
-    static int CurItemIndex() { return Get().curItemIndex; }
+    static int CurItemIndex() { return GetInstance().curItemIndex; }
     static void SetCurItemIndex(int index);
 
     // Reads a stored counts text into the counts; answers what was wrong, empty when nothing was.

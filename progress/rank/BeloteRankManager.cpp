@@ -20,7 +20,7 @@ void BeloteRankManager::SetDealFactsProvider(std::function<DealScoreFacts()> pro
 TurnMatchResult BeloteRankManager::Decide(const DealScoreFacts& facts) {
     const int us = facts.UsRoundScoreNow + facts.UsBeloteScore;
     const int them = facts.TheirRoundScoreNow + facts.TheirBeloteScore;
-    if (facts.mode == shell::GameMode::Coinche)
+    if (facts.mode == platform::GameMode::Coinche)
         return us > them && us > facts.contractValue ? TurnMatchResult::WIN : TurnMatchResult::LOSE;
     if (us > them) return TurnMatchResult::WIN;
     if (us < them) return TurnMatchResult::LOSE;
@@ -45,7 +45,7 @@ void BeloteRankManager::AddExp() { AddExp(dealFacts ? dealFacts() : DealScoreFac
 void BeloteRankManager::AddExp(const DealScoreFacts& facts) {
     CheckWinGame(facts);
     lvlupNeedPlay = false;
-    PlayerRank& rank = PlayerRank::Get();
+    PlayerRank& rank = PlayerRank::GetInstance();
     const int award = ExpFor(matchResult);
     rank.nowExp = rank.nowExp > std::numeric_limits<int>::max() - award ? std::numeric_limits<int>::max()
                                                                            : rank.nowExp + award;

@@ -9,7 +9,7 @@ namespace progress {
 DealScoreFacts DealScoreFacts::FromTable() {
     const rules::GameController& table = rules::GameController::GetInstance();
     DealScoreFacts facts;
-    facts.mode = shell::GameConst::Get().gameMode;
+    facts.mode = shell::GameConst::GetInstance().gameMode;
     facts.UsRoundScoreNow = table.UsRoundScoreNow;
     facts.UsBeloteScore = table.UsBeloteScore;
     facts.TheirRoundScoreNow = table.TheirRoundScoreNow;

@@ -1,11 +1,11 @@
 #pragma once
 // The table state that decides a deal's result for the human's side.
-#include "shell/settings/GameMode.h"
+#include "platform/core/GameMode.h"
 
 namespace progress {
 
 struct DealScoreFacts {
-    shell::GameMode mode = shell::GameMode::Belote;
+    platform::GameMode mode = platform::GameMode::Belote;
     int UsRoundScoreNow = 0;
     int UsBeloteScore = 0;
     int TheirRoundScoreNow = 0;

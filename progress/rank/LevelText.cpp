@@ -15,10 +15,12 @@ std::string Fill(std::string format, int level) {
 }
 
 std::string LevelFormat() {
-    return shell::LanguageService::Instance().GetStringByKey(shell::TextKeys::LevelFormat, "Lv.{0}");
+    return shell::LanguageService::GetInstance().GetStringByKey(shell::TextKeys::LevelFormat, "Lv.{0}");
 }
 
-bool CurrentIsArabic() { return shell::LanguageService::Instance().CurrentLanguage() == shell::AR; }
+bool CurrentIsArabic() {
+    return shell::LanguageService::GetInstance().CurrentLanguage() == shell::AR;
+}
 
 }  // namespace
 

@@ -19,12 +19,14 @@ shell::PositionalXmlFile RankFile() {
 }
 
 std::string DefaultName() {
-    return shell::LanguageService::Instance().GetStringByKey(shell::TextKeys::You, "Not Found");
+    return shell::LanguageService::GetInstance().GetStringByKey(shell::TextKeys::You, "Not Found");
 }
 
 }  // namespace
 
-PlayerRank& PlayerRank::Get() { return platform::Singleton<PlayerRank>::GetInstance(); }
+PlayerRank& PlayerRank::GetInstance() {
+    return platform::Singleton<PlayerRank>::GetInstance();
+}
 
 const shell::PositionalXmlLayout& PlayerRank::Layout() {
     static const shell::PositionalXmlLayout layout{"RankData", {"PlayerName", "PlayerLvl", "PlayerNowExp"}};
@@ -58,7 +60,7 @@ std::string PlayerRank::Apply(const shell::PositionalXmlRead& read, PlayerRank& 
 
 void PlayerRank::RankLoad() {
     const shell::PositionalXmlRead read = RankFile().Read();
-    PlayerRank& rank = Get();
+    PlayerRank& rank = GetInstance();
     if (!read.exists) {
         rank.name = DefaultName();
         rank.lelvel = 1;
@@ -76,7 +78,7 @@ void PlayerRank::RankLoad() {
 }
 
 void PlayerRank::RankSave() {
-    const PlayerRank& rank = Get();
+    const PlayerRank& rank = GetInstance();
     const shell::PositionalXmlFile file = RankFile();
     const std::vector<std::string> texts = {rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)};
     if (file.Exists())

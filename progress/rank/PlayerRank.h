@@ -33,7 +33,7 @@ public:
     int lelvel = 1;
     int nowExp = 0;
 
-    static PlayerRank& Get();
+    static PlayerRank& GetInstance();
 
     // Missing file: the name becomes the localized "You" and the file is made. Damaged file: good values
     // kept, the rest from those defaults, an error logged and the file rewritten whole.
@@ -43,7 +43,7 @@ public:
     // The level that a total of experience has reached.
     static int LevelForExp(int exp);
     static ExpBarValues ExpBar(int level, int exp);
-    static ExpBarValues ExpBar() { return ExpBar(Get().lelvel, Get().nowExp); }
+    static ExpBarValues ExpBar() { return ExpBar(GetInstance().lelvel, GetInstance().nowExp); }
 
     static const shell::PositionalXmlLayout& Layout();
     // Fills the rank from a parsed file; answers what was wrong, empty when nothing was.

@@ -43,9 +43,11 @@ PlayerStatsSet& PlayerStatsInfo::Belote() { return State().belote; }
 PlayerStatsSet& PlayerStatsInfo::Coinche() { return State().coinche; }
 
 PlayerStatsSet* PlayerStatsInfo::Current() {
-    switch (shell::GameConst::Get().gameMode) {
-        case shell::GameMode::Belote: return &Belote();
-        case shell::GameMode::Coinche: return &Coinche();
+    switch (shell::GameConst::GetInstance().gameMode) {
+        case platform::GameMode::Belote:
+            return &Belote();
+        case platform::GameMode::Coinche:
+            return &Coinche();
     }
     return nullptr;
 }
@@ -66,9 +68,13 @@ void PlayerStatsInfo::StatsInfoSave_Belote() { StatsFile(StatsFileKind::Belote).
 void PlayerStatsInfo::StatsInfoSave_Coinche() { StatsFile(StatsFileKind::Coinche).Save(Coinche()); }
 
 void PlayerStatsInfo::SaveData() {
-    switch (shell::GameConst::Get().gameMode) {
-        case shell::GameMode::Belote: StatsInfoSave_Belote(); break;
-        case shell::GameMode::Coinche: StatsInfoSave_Coinche(); break;
+    switch (shell::GameConst::GetInstance().gameMode) {
+        case platform::GameMode::Belote:
+            StatsInfoSave_Belote();
+            break;
+        case platform::GameMode::Coinche:
+            StatsInfoSave_Coinche();
+            break;
     }
 }
 

@@ -13,6 +13,8 @@ void StatsRecorder::Update_ContractsTaken(bool isOurTaken) { PlayerStatsInfo::Up
 
 void StatsRecorder::Update_BeloteRebelote() { PlayerStatsInfo::Update_BeloteRebelote(); }
 
-StatsRecorder& StatsRecorder::Instance() { return platform::Singleton<StatsRecorder>::GetInstance(); }
+StatsRecorder& StatsRecorder::GetInstance() {
+    return platform::Singleton<StatsRecorder>::GetInstance();
+}
 
 }  // namespace progress

@@ -12,7 +12,7 @@ public:
     void Update_ContractsTaken(bool isOurTaken);
 
     // The one recorder, handed to GameController::SetStatsRecorder at start-up.
-    static StatsRecorder& Instance();
+    static StatsRecorder& GetInstance();
 };
 
 }  // namespace progress

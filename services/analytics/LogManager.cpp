@@ -64,8 +64,9 @@ void LogManager::LogRoundTimeLog(double seconds) { SendGameState("RoundTime", Ro
 void LogManager::LogGameStateLog(bool isPlayerWin) { SendGameState("GameState", isPlayerWin ? "win" : "failed"); }
 void LogManager::LogKnowRuleLog(bool isKnowRule) { SendGameState("KnowRule", isKnowRule ? "yes" : "no"); }
 
-void LogManager::LogGameStart(shell::GameMode gameMode, int target) {
-    SendGameState("GameStart", (gameMode == shell::GameMode::Coinche ? "Coinche_" : "Belote_") + std::to_string(target));
+void LogManager::LogGameStart(platform::GameMode gameMode, int target) {
+    SendGameState("GameStart",
+                  (gameMode == platform::GameMode::Coinche ? "Coinche_" : "Belote_") + std::to_string(target));
 }
 
 void LogManager::LogButtonGameSpeed(bool isQuick) { SendGameState("Button_GameSpead", isQuick ? "fast" : "slow"); }
@@ -75,7 +76,7 @@ void LogManager::LogButtonSound(bool isOpen) { SendGameState("Button_Tips", OnOf
 void LogManager::LogButtonTips(bool isOpen) { SendGameState("Button_GameSound", OnOff(isOpen)); }
 
 void LogManager::LogButtonLanguage(int index) {
-    const auto& names = shell::LanguageService::Instance().LanguageNames;
+    const auto& names = shell::LanguageService::GetInstance().LanguageNames;
     const bool known = index >= 0 && static_cast<std::size_t>(index) < names.size();
     SendGameState("Button_Language", known ? names[static_cast<std::size_t>(index)] : std::string());
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/core/AnalyticsSink.h"
+#include "platform/core/GameMode.h"
 #include "services/analytics/AdEventTexts.h"
 #include "services/analytics/TurnMatchResult.h"
-#include "shell/settings/GameMode.h"
 
 namespace services {
 
@@ -27,7 +27,7 @@ public:
     void LogRoundTimeLog(double seconds);
     void LogGameStateLog(bool isPlayerWin);
     void LogKnowRuleLog(bool isKnowRule);
-    void LogGameStart(shell::GameMode gameMode, int target);
+    void LogGameStart(platform::GameMode gameMode, int target);
     void LogButtonGameSpeed(bool isQuick);
     void LogButtonSound(bool isOpen);
     void LogButtonTips(bool isOpen);

@@ -1,8 +1,12 @@
 #pragma once
-// Listeners told after every language change. A listener may remove itself (or another) while the
-// event runs; removed listeners are not called any more.
+// Listeners told after every language change. It is the engine's listener list with two differences
+// that labels need: a listener removed while the event runs (a label destroyed by an earlier listener)
+// is not called any more, and a listener that fails is logged while the rest still run.
 #include <functional>
-#include <vector>
+#include <map>
+#include <memory>
+
+#include "platform/core/Listeners.h"
 
 namespace shell {
 
@@ -13,17 +17,13 @@ public:
 
     Token Add(Listener listener);
     void Remove(Token token);
-    int Count() const { return static_cast<int>(listeners.size()); }
-    // Runs every listener; a listener that fails is logged and the rest still run.
-    void Raise();
+    int Count() const { return static_cast<int>(listeners.Count()); }
+    void Raise() const { listeners.Invoke(); }
 
 private:
-    struct Entry {
-        Token token;
-        Listener listener;
-    };
-    std::vector<Entry> listeners;
-    Token nextToken = 1;
+    platform::Listeners<> listeners;
+    // Cleared on removal; the call already queued in a running Raise sees it and stays silent.
+    std::map<Token, std::shared_ptr<bool>> subscribed;
 };
 
 }  // namespace shell

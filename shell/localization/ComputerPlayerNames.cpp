@@ -10,7 +10,9 @@
 
 namespace shell {
 
-ComputerPlayerNames& ComputerPlayerNames::Get() { return platform::Singleton<ComputerPlayerNames>::GetInstance(); }
+ComputerPlayerNames& ComputerPlayerNames::GetInstance() {
+    return platform::Singleton<ComputerPlayerNames>::GetInstance();
+}
 
 bool ComputerPlayerNames::ApplyNameFile(const std::string& json, ComputerPlayerNames& names) {
     const auto object = nlohmann::json::parse(json, nullptr, false);
@@ -27,13 +29,13 @@ bool ComputerPlayerNames::ApplyNameFile(const std::string& json, ComputerPlayerN
 }
 
 void ComputerPlayerNames::ReadNameFiles() {
-    const std::string language = LanguageService::Instance().CurrentFolderName();
+    const std::string language = LanguageService::GetInstance().CurrentFolderName();
     const auto files = platform::Resources().ReadAllTexts("Localization/Name/" + language);
     if (files.empty()) {
         platform::LogError("Name Files Not Found : " + language);
         return;
     }
-    ComputerPlayerNames& names = Get();
+    ComputerPlayerNames& names = GetInstance();
     for (const auto& file : files)
         if (!ApplyNameFile(file.text, names))
             platform::LogError(fmt::format("Name file {}/{} is not a JSON object; skipped", language, file.name));

@@ -11,7 +11,7 @@ public:
     std::vector<std::string> Male;
     std::vector<std::string> Female;
 
-    static ComputerPlayerNames& Get();
+    static ComputerPlayerNames& GetInstance();
 
     // Every text resource of the current language's name folder; in each JSON object the "Male" and
     // "Female" arrays replace the lists (the last file read wins). No files: an error, lists kept.

@@ -7,7 +7,7 @@
 namespace shell {
 
 void EnglishOnlyWidget::Start() {
-    Localization = &LanguageService::Instance();
+    Localization = &LanguageService::GetInstance();
     Apply();
     listener = Localization->ChangeLanguageEvent.Add([this] { Apply(); });
 }
@@ -19,7 +19,7 @@ void EnglishOnlyWidget::Apply() {
 
 void EnglishOnlyWidget::OnDestroy() {
     if (listener != 0 && platform::Singleton<LanguageService>::HasInstance() &&
-        &LanguageService::Instance() == Localization)
+        &LanguageService::GetInstance() == Localization)
         Localization->ChangeLanguageEvent.Remove(listener);
     listener = 0;
 }

@@ -14,7 +14,9 @@
 
 namespace shell {
 
-LanguageService& LanguageService::Instance() { return platform::Singleton<LanguageService>::GetInstance(); }
+LanguageService& LanguageService::GetInstance() {
+    return platform::Singleton<LanguageService>::GetInstance();
+}
 
 const std::vector<std::string>& LanguageService::DefaultLanguageNames() {
     static const std::vector<std::string> names = {"English", "French",  "Arabic",   "Bulgarian", "Croatian",

@@ -14,7 +14,7 @@ namespace shell {
 class LanguageService {
 public:
     // Made on first use (see the constructor); lives until the app context ends.
-    static LanguageService& Instance();
+    static LanguageService& GetInstance();
     LanguageService();
 
     int CurrentLanguage() const { return _currentLanguage; }

@@ -10,7 +10,7 @@
 namespace shell {
 
 void LanguageText::Start() {
-    Localization = &LanguageService::Instance();
+    Localization = &LanguageService::GetInstance();
     label = GetElement().GetComponent<platform::Text>();
     if (!label) platform::LogError("LanguageText on " + GetElement().Name() + " has no text label");
     Refresh();
@@ -27,7 +27,7 @@ void LanguageText::Refresh() {
 void LanguageText::OnDestroy() {
     // The service may already be gone with the app context; only a live one holds our listener.
     if (listener != 0 && platform::Singleton<LanguageService>::HasInstance() &&
-        &LanguageService::Instance() == Localization)
+        &LanguageService::GetInstance() == Localization)
         Localization->ChangeLanguageEvent.Remove(listener);
     listener = 0;
 }

@@ -37,7 +37,7 @@ std::string ComposeParts(const std::vector<std::string>& parts, bool arabic) {
 }
 
 std::string ComposeForCurrentLanguage(const std::vector<std::string>& parts) {
-    return ComposeParts(parts, LanguageService::Instance().CurrentLanguage() == AR);
+    return ComposeParts(parts, LanguageService::GetInstance().CurrentLanguage() == AR);
 }
 
 }  // namespace shell

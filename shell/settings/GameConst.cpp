@@ -27,7 +27,7 @@ const PositionalXmlLayout& SettingLayout() {
 }
 
 std::vector<std::string> CurrentTexts() {
-    const GameConst& c = GameConst::Get();
+    const GameConst& c = GameConst::GetInstance();
     return {BoolText(c.quickGame),
             BoolText(c.soundsOpen),
             BoolText(c.language),
@@ -35,7 +35,7 @@ std::vector<std::string> CurrentTexts() {
             std::to_string(c.cardFaceIndex),
             std::to_string(c.cardBackIndex),
             BoolText(c.tipsOpen),
-            c.gameMode == GameMode::Coinche ? "C" : "B"};
+            c.gameMode == platform::GameMode::Coinche ? "C" : "B"};
 }
 
 PositionalXmlFile SettingFile() { return PositionalXmlFile(GameConst::SettingFilePath(), SettingLayout()); }
@@ -58,11 +58,13 @@ void ReportConversionFailure(std::string_view text) {
 }
 }  // namespace detail
 
-GameConst& GameConst::Get() { return platform::Singleton<GameConst>::GetInstance(); }
+GameConst& GameConst::GetInstance() {
+    return platform::Singleton<GameConst>::GetInstance();
+}
 
 const std::array<int, 4>& GameConst::GetTotalScoreList() {
-    const GameConst& c = Get();
-    return c.gameMode == GameMode::Coinche ? c.TotalScore_Coinche : c.TotalScore_Belote;
+    const GameConst& c = GetInstance();
+    return c.gameMode == platform::GameMode::Coinche ? c.TotalScore_Coinche : c.TotalScore_Belote;
 }
 
 std::filesystem::path GameConst::SettingFilePath() { return platform::DataFolder() / "GameSetting.xml"; }
@@ -75,7 +77,7 @@ void GameConst::LoadGameSetting() {
         SaveGameSetting();
         return;
     }
-    GameConst& c = Get();
+    GameConst& c = GetInstance();
     pugi::xml_document document;
     pugi::xml_node root;
     const auto text = platform::ReadWholeFile(file.Path());
@@ -112,7 +114,8 @@ void GameConst::LoadGameSetting() {
     c.cardFaceIndex = readIndex("CardFaceIndex", 2);
     c.cardBackIndex = readIndex("cardBackIndex", 1);
     c.tipsOpen = readBool("tipsOpen", true);
-    c.gameMode = textOf("gameModex") == std::optional<std::string>("C") ? GameMode::Coinche : GameMode::Belote;
+    c.gameMode = textOf("gameModex") == std::optional<std::string>("C") ? platform::GameMode::Coinche
+                                                                        : platform::GameMode::Belote;
 
     GameConfigSetting();
     RaiseGameConstReSave(failed);
@@ -145,19 +148,23 @@ void GameConst::SaveGameSetting() {
 
 void GameConst::ReSaveSettingFile() { SettingFile().Rewrite(CurrentTexts()); }
 
-double GameConst::GameTimeFactor() { return Get().quickGame ? 2.5 : 1.5; }
-float GameConst::MasterVolume() { return Get().soundsOpen ? 1.0f : 0.0f; }
+double GameConst::GameTimeFactor() {
+    return GetInstance().quickGame ? 2.5 : 1.5;
+}
+float GameConst::MasterVolume() {
+    return GetInstance().soundsOpen ? 1.0f : 0.0f;
+}
 
 void GameConst::GameConfigSetting() {
-    if (Get().configApplier) Get().configApplier(GameTimeFactor(), MasterVolume());
+    if (GetInstance().configApplier) GetInstance().configApplier(GameTimeFactor(), MasterVolume());
 }
 
 void GameConst::SetConfigApplier(std::function<void(double, float)> applier) {
-    Get().configApplier = std::move(applier);
+    GetInstance().configApplier = std::move(applier);
 }
 
 void GameConst::InitFirstCardFaceAndBack() {
-    GameConst& c = Get();
+    GameConst& c = GetInstance();
     c.cardFaceIndex = DeviceInfo::PrimaryLanguage() == "fr" ? 2 : 0;
     c.cardBackIndex = 0;
 }

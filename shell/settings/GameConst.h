@@ -1,7 +1,7 @@
 #pragma once
 // The player's settings, process-wide, with the settings file "GameSetting.xml" in the data folder.
 // The values live in the app context so a test starts from the defaults; any Part reads them through
-// GameConst::Get().
+// GameConst::GetInstance().
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "shell/settings/GameMode.h"
+#include "platform/core/GameMode.h"
 #include "shell/settings/NumberText.h"
 
 namespace shell {
@@ -28,11 +28,11 @@ public:
     bool tipsOpen = true;
     bool language = true;  // carried in the file only
     bool quickGame = false;
-    GameMode gameMode = GameMode::Belote;
+    platform::GameMode gameMode = platform::GameMode::Belote;
     std::array<int, 4> TotalScore_Belote = {501, 701, 1001, 1501};
     std::array<int, 4> TotalScore_Coinche = {701, 1001, 1501, 2501};
 
-    static GameConst& Get();
+    static GameConst& GetInstance();
 
     static const std::array<int, 4>& GetTotalScoreList();
 

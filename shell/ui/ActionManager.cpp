@@ -1,7 +1,7 @@
 #include "shell/ui/ActionManager.h"
 
+#include "platform/core/Listeners.h"
 #include "platform/core/Singleton.h"
-#include "platform/engine/Listeners.h"
 
 namespace ui {
 namespace {
@@ -16,8 +16,12 @@ struct Events : platform::Singleton<Events> {
 int ActionManager::AddVideoADRewardListener(Listener listener) {
     return Events::GetInstance().onVideoADReward.AddListener(std::move(listener));
 }
-void ActionManager::RemoveVideoADRewardListener(int id) { Events::GetInstance().onVideoADReward.RemoveListener(id); }
-void ActionManager::VideoADReward() { Events::GetInstance().onVideoADReward.Invoke(); }
+void ActionManager::RemoveVideoADRewardListener(int id) {
+    Events::GetInstance().onVideoADReward.RemoveListener(id);
+}
+void ActionManager::VideoADReward() {
+    Events::GetInstance().onVideoADReward.Invoke();
+}
 
 int ActionManager::AddGameConstReSaveListener(Listener listener) {
     return Events::GetInstance().onGameConstReSave.AddListener(std::move(listener));
@@ -25,6 +29,8 @@ int ActionManager::AddGameConstReSaveListener(Listener listener) {
 void ActionManager::RemoveGameConstReSaveListener(int id) {
     Events::GetInstance().onGameConstReSave.RemoveListener(id);
 }
-void ActionManager::GameConstReSave() { Events::GetInstance().onGameConstReSave.Invoke(); }
+void ActionManager::GameConstReSave() {
+    Events::GetInstance().onGameConstReSave.Invoke();
+}
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 // Scene singleton for components that must exist once (the view controller, the animation managers).
-// Instance() finds the one component of its type in the scene, or makes an element
+// GetInstance() finds the one component of its type in the scene, or makes an element
 // "(singleton) <type>" to hold a new one. A later second component destroys its own element. Once the
-// instance has been destroyed (shutdown), Instance() answers null with a warning and makes none.
+// instance has been destroyed (shutdown), GetInstance() answers null with a warning and makes none.
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ platform::Element* SingletonHome();
 template <class T>
 class SingletonMono : public platform::Component {
 public:
-    static T* Instance() {
+    static T* GetInstance() {
         auto& state = SingletonMonoState<T>::GetInstance();
         if (state.applicationIsQuitting) {
             platform::LogWarning("[Singleton] Instance '" + std::string(T::TypeName) +

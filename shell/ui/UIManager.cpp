@@ -8,8 +8,10 @@
 
 namespace ui {
 
-void UIManager::RegisterModuleType(const std::string& moduleName, ModuleFactory factory) {
+void UIManager::RegisterModuleType(const std::string& moduleName, ModuleFactory factory,
+                                   std::vector<WidgetDeclaration> declared) {
     factories[moduleName] = std::move(factory);
+    declaredWidgets[moduleName] = std::move(declared);
 }
 
 bool UIManager::IsExpected(const std::string& moduleName) const {
@@ -51,7 +53,7 @@ void UIManager::OpenModule(const std::string& moduleName) {
     module->GetElement().SetAsLastSibling();
     module->OpenModuleView();
     if (!IsExpected(moduleName))
-        if (UIViewController* controller = UIViewController::Instance()) controller->PushView(module);
+        if (UIViewController* controller = UIViewController::GetInstance()) controller->PushView(module);
 }
 
 void UIManager::CloseModule(const std::string& moduleName) {

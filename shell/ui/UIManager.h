@@ -10,18 +10,28 @@
 #include "platform/core/Singleton.h"
 #include "shell/ui/CanvasType.h"
 #include "shell/ui/UIModuleBase.h"
+#include "shell/ui/WidgetBinding.h"
 
 namespace ui {
 
 class UIManager : public platform::Singleton<UIManager> {
 public:
     // Screens register the component type of their module, so the module's root gets it when made.
-    // Unregistered names get a plain UIModuleBase.
+    // Unregistered names get a plain UIModuleBase. A screen that declares its widgets (BoundModule)
+    // leaves the declarations here for the test that checks them against the shipped templates.
     using ModuleFactory = std::function<UIModuleBase*(platform::Element& root)>;
-    void RegisterModuleType(const std::string& moduleName, ModuleFactory factory);
+    void RegisterModuleType(const std::string& moduleName, ModuleFactory factory,
+                            std::vector<WidgetDeclaration> declaredWidgets = {});
     template <class T>
     void RegisterModuleType(const std::string& moduleName) {
-        RegisterModuleType(moduleName, [](platform::Element& root) { return root.AddComponent<T>(); });
+        std::vector<WidgetDeclaration> declared;
+        if constexpr (requires { T::DeclaredWidgets(); }) declared = Declarations<T>(T::DeclaredWidgets());
+        RegisterModuleType(
+            moduleName, [](platform::Element& root) { return root.AddComponent<T>(); }, std::move(declared));
+    }
+    // The names of the registered module types, each with the widgets its screen declares.
+    const std::map<std::string, std::vector<WidgetDeclaration>>& RegisteredModuleTypes() const {
+        return declaredWidgets;
     }
 
     void LoadModule(const std::string& moduleName, CanvasType canvasType);
@@ -47,6 +57,7 @@ private:
     };
     std::map<std::string, Registered> allModules;
     std::map<std::string, ModuleFactory> factories;
+    std::map<std::string, std::vector<WidgetDeclaration>> declaredWidgets;
 };
 
 }  // namespace ui

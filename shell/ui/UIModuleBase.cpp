@@ -5,22 +5,11 @@
 #include "platform/core/Log.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/SequenceWaits.h"
-#include "shell/ui/SystemDefine.h"
 #include "shell/ui/UIViewController.h"
+#include "shell/ui/WidgetBinding.h"
 
 namespace ui {
 namespace {
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// The root and its active descendants, depth first, root first. Hidden parts are skipped whole.
-void CollectActive(platform::Element& element, std::vector<platform::Element*>& out) {
-    if (!element.ActiveInHierarchy()) return;
-    out.push_back(&element);
-    for (std::size_t i = 0; i < element.ChildCount(); ++i) CollectActive(*element.Child(i), out);
-}
 
 platform::Sequence ShowNextFrame(UIView* view) {
     co_await platform::NextFrame();
@@ -33,17 +22,14 @@ platform::Sequence ShowNextFrame(UIView* view) {
 void UIModuleBase::Awake() {
     if (!myUIView) myUIView = GetElement().GetComponent<UIView>();
     RegisterWidgets();
+    BindDeclaredWidgets();
     OnModuleCreated();
 }
 
 void UIModuleBase::RegisterWidgets() {
-    std::vector<platform::Element*> elements;
-    CollectActive(GetElement(), elements);
-    for (platform::Element* element : elements) {
+    for (platform::Element* element : ImportantElements(GetElement())) {
         const std::string& name = element->Name();
-        bool important = false;
-        for (const char* suffix : SystemDefine::Important_Widget_Token) important = important || EndsWith(name, suffix);
-        if (!important || allChildDic.count(name)) continue;
+        if (allChildDic.count(name)) continue;
         UIWidget* widget = element->GetComponent<UIWidget>();
         if (!widget) widget = element->AddComponent<UIWidget>();
         allChildDic.emplace(name, widget);
@@ -72,7 +58,7 @@ void UIModuleBase::CloseModuleViewAnime() {
         myUIView->Hide();
     else
         GetElement().SetActive(false);
-    if (UIViewController* controller = UIViewController::Instance()) controller->PopViewOnly();
+    if (UIViewController* controller = UIViewController::GetInstance()) controller->PopViewOnly();
 }
 
 void UIModuleBase::AdjustImageWidth(platform::Element& rect, float maxWidth) {

@@ -37,8 +37,10 @@ public:
     std::map<std::string, UIWidget*> allChildDic;
 
 protected:
-    // The creation hook: registers the named elements, then calls OnModuleCreated.
+    // The creation hook: registers the named elements, binds the screen's declared widgets
+    // (BoundModule), then calls OnModuleCreated.
     void Awake() override;
+    virtual void BindDeclaredWidgets() {}
     virtual void OnModuleCreated() {}
 
 private:

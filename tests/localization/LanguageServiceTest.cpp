@@ -49,7 +49,7 @@ TEST_F(Languages, FirstStartPicksTheDeviceLanguageOnlyOnBrandNewInstalls) {
         shell::DeviceInfo::SetLanguageProvider([&] { return std::string(row.device); });
         if (row.returningPlayer) platform::Preferences().SetInt("IsNewPlayer_Quarvel", 1);
         if (row.storedLanguage >= 0) platform::Preferences().SetInt("Language_Quarvel", row.storedLanguage);
-        LanguageService& service = LanguageService::Instance();
+        LanguageService& service = LanguageService::GetInstance();
         SCOPED_TRACE(row.device);
         EXPECT_EQ(service.CurrentLanguage(), row.expected);
         EXPECT_EQ(platform::Preferences().GetInt("Language_Quarvel", -1), row.expected);
@@ -60,7 +60,7 @@ TEST_F(Languages, FirstStartPicksTheDeviceLanguageOnlyOnBrandNewInstalls) {
 
 TEST_F(Languages, ChangingLanguageTellsListenersOnlyOnARealChange) {
     testing_support::UseResources(ThirteenFolders());
-    LanguageService& service = LanguageService::Instance();
+    LanguageService& service = LanguageService::GetInstance();
     int calls = 0;
     service.ChangeLanguageEvent.Add([&] { ++calls; });
     service.SetCurrentLanguage(shell::EN);
@@ -92,7 +92,7 @@ TEST_F(Languages, DuplicateAndMissingKeysFollowTheLookupRules) {
         {"Localization/Belote/English/Mixed.json", R"({"Count": 3, "Word": "word"})"},
     });
     LogCapture log;
-    LanguageService& service = LanguageService::Instance();
+    LanguageService& service = LanguageService::GetInstance();
     EXPECT_EQ(log.Count(LogLevel::Warning, "Duplicate string : Menu : Same"), 1);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Broken"), 1);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "Count"), 1);
@@ -130,7 +130,7 @@ TEST_F(Languages, MissingFoldersAndConfigFallBackQuietlyToEmptyTables) {
     testing_support::UseResources({{"Localization/LocalizationConfig.json", testing_support::ThreeLanguageConfig()}});
     platform::Preferences().SetInt("Language_Quarvel", shell::FR);
     LogCapture log;
-    LanguageService& service = LanguageService::Instance();
+    LanguageService& service = LanguageService::GetInstance();
     EXPECT_EQ(log.Count(LogLevel::Error, "Localization Files Not Found : French"), 1);
     EXPECT_EQ(service.GetStringByKey("Play", "Not Found"), "Not Found");
     EXPECT_EQ(service.GetBasicRulesStr(), "");
@@ -143,7 +143,7 @@ TEST_F(Languages, MissingFoldersAndConfigFallBackQuietlyToEmptyTables) {
     platform::AppContext::Reset();
     testing_support::UseResources({{"Localization/LocalizationConfig.json", "[1, 2"}});
     LogCapture broken;
-    EXPECT_EQ(LanguageService::Instance().LanguageNames.size(), 13u);
+    EXPECT_EQ(LanguageService::GetInstance().LanguageNames.size(), 13u);
     EXPECT_EQ(broken.CountContaining(LogLevel::Error, "LocalizationConfig"), 1);
 }
 
@@ -155,8 +155,8 @@ TEST_F(Languages, RuleTextsComeFromTheLanguageFolder) {
         {"LanguageFile/French/Terminology.txt", "Les mots"},
     });
     platform::Preferences().SetInt("Language_Quarvel", shell::FR);
-    EXPECT_EQ(LanguageService::Instance().GetBasicRulesStr(), "Les règles");
-    EXPECT_EQ(LanguageService::Instance().GetTerminologyStr(), "Les mots");
+    EXPECT_EQ(LanguageService::GetInstance().GetBasicRulesStr(), "Les règles");
+    EXPECT_EQ(LanguageService::GetInstance().GetTerminologyStr(), "Les mots");
 }
 
 TEST_F(Languages, CodesAndArabicDetection) {
@@ -166,7 +166,7 @@ TEST_F(Languages, CodesAndArabicDetection) {
     for (const auto& [type, code] : codes) EXPECT_EQ(LanguageService::GetLanguageName(type), code) << type;
 
     testing_support::UseResources({{"Localization/LocalizationConfig.json", testing_support::ThreeLanguageConfig()}});
-    LanguageService& service = LanguageService::Instance();
+    LanguageService& service = LanguageService::GetInstance();
     EXPECT_FALSE(service.isArabic("Score 20"));
     EXPECT_TRUE(service.isArabic("نقاط"));
     EXPECT_TRUE(service.isArabic("中文"));

@@ -54,7 +54,7 @@ TEST_F(LabelFixture, LabelsFollowTheLanguageAndKeepTextsTheNewOneLacks) {
     EXPECT_EQ(only->GetText(), "English only");
     EXPECT_EQ(missing->GetText(), "from the template");
 
-    LanguageService::Instance().SetCurrentLanguage(shell::FR);
+    LanguageService::GetInstance().SetCurrentLanguage(shell::FR);
     EXPECT_EQ(play->GetText(), "Jouer");
     EXPECT_EQ(upper->GetText(), "JOUER");
     EXPECT_EQ(only->GetText(), "English only") << "the previous language's text stays";
@@ -63,10 +63,10 @@ TEST_F(LabelFixture, LabelsFollowTheLanguageAndKeepTextsTheNewOneLacks) {
 TEST_F(LabelFixture, ALabelThatGoesAwayStopsListening) {
     Label("Play", false);
     Frame();
-    EXPECT_EQ(LanguageService::Instance().ChangeLanguageEvent.Count(), 1);
+    EXPECT_EQ(LanguageService::GetInstance().ChangeLanguageEvent.Count(), 1);
     root.reset();
-    EXPECT_EQ(LanguageService::Instance().ChangeLanguageEvent.Count(), 0);
-    LanguageService::Instance().SetCurrentLanguage(shell::FR);
+    EXPECT_EQ(LanguageService::GetInstance().ChangeLanguageEvent.Count(), 0);
+    LanguageService::GetInstance().SetCurrentLanguage(shell::FR);
 }
 
 TEST_F(LabelFixture, EnglishOnlyWidgetsHideInOtherLanguages) {
@@ -74,8 +74,8 @@ TEST_F(LabelFixture, EnglishOnlyWidgetsHideInOtherLanguages) {
     sign->AddComponent<shell::EnglishOnlyWidget>();
     Frame();
     EXPECT_EQ(sign->LocalScale().x, 1.f);
-    LanguageService::Instance().SetCurrentLanguage(shell::AR);
+    LanguageService::GetInstance().SetCurrentLanguage(shell::AR);
     EXPECT_EQ(sign->LocalScale().x, 0.f);
-    LanguageService::Instance().SetCurrentLanguage(shell::EN);
+    LanguageService::GetInstance().SetCurrentLanguage(shell::EN);
     EXPECT_EQ(sign->LocalScale().y, 1.f);
 }

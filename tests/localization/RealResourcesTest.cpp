@@ -46,7 +46,7 @@ std::string Joined(const std::vector<std::string>& keys) {
 class ShippedTexts : public testing_support::FreshApp {};
 
 TEST_F(ShippedTexts, EveryLanguageHoldsTheEnglishKeysAndTheCodesKeys) {
-    LanguageService& service = LanguageService::Instance();
+    LanguageService& service = LanguageService::GetInstance();
     ASSERT_EQ(service.LanguageNames.size(), 13u);
     const LanguageTexts english = ReadLanguage(service.LanguageNames[shell::EN]);
     ASSERT_FALSE(english.keys.empty()) << "no English texts under " << platform::Resources().Root();
@@ -67,11 +67,11 @@ TEST_F(ShippedTexts, EveryLanguageHoldsTheEnglishKeysAndTheCodesKeys) {
 }
 
 TEST_F(ShippedTexts, EveryLanguageHasNamesAndRuleTexts) {
-    LanguageService& service = LanguageService::Instance();
+    LanguageService& service = LanguageService::GetInstance();
     for (int language = 0; language < static_cast<int>(service.LanguageNames.size()); ++language) {
         service.SetCurrentLanguage(language);
         const std::string folder = service.CurrentFolderName();
-        auto& names = shell::ComputerPlayerNames::Get();
+        auto& names = shell::ComputerPlayerNames::GetInstance();
         names = shell::ComputerPlayerNames();
         shell::ComputerPlayerNames::ReadNameFiles();
         // Up to four names are taken when one is drawn, so each list needs at least five.
@@ -83,7 +83,7 @@ TEST_F(ShippedTexts, EveryLanguageHasNamesAndRuleTexts) {
 }
 
 TEST_F(ShippedTexts, ArabicTextsArriveShapedForDisplay) {
-    LanguageService& service = LanguageService::Instance();
+    LanguageService& service = LanguageService::GetInstance();
     service.SetCurrentLanguage(shell::AR);
     const std::string shown = service.GetStringByKey("Localization", "Not Found");
     ASSERT_NE(shown, "Not Found");

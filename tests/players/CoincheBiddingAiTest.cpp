@@ -1,9 +1,10 @@
 // The computer in the Coinche auction: suit bids from 34 trump points, the jack and ace openings,
-// the coinche and surcoinche tests, and what each announcement leaves on the table.
+// and the coinche and surcoinche tests.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "platform/core/AppContext.h"
 #include "players/decisions/CoincheBiddingAi.h"
 #include "tests/players/support/DecisionFixture.h"
 
@@ -27,7 +28,7 @@ protected:
         table.hasSurCoinche = false;
     }
 
-    players::CoincheBiddingAi Ai(int seat) { return players::CoincheBiddingAi(Seat(seat), Table(), &view); }
+    players::CoincheBiddingAi Ai(int seat) { return players::CoincheBiddingAi(Seat(seat), Table(), platform::GameRandom()); }
 };
 
 struct BidCase {
@@ -37,32 +38,32 @@ struct BidCase {
     int bidder;  // of the standing bid
     CardSuit standingSuit;
     BidScore standing;
-    std::vector<std::string> expectedCalls;
+    rules::AuctionCall expected;
 };
 
 TEST_F(CoincheBiddingAiTest, FixedBids) {
     // clang-format off
     const BidCase cases[] = {
         {"four aces and no bid: no trump at 100", SelectRound::Round01, "sA hA cA dA s7 h8 c8 d7", 0, CardSuit::Default,
-         BidScore::Default, {"bid 1 SA 2"}},
+         BidScore::Default, rules::AuctionCall::MakeBid(CardSuit::SA, BidScore::S100)},
         {"four aces over 100: no bid, no coinche, a pass", SelectRound::Round02, "sA hA cA dA s7 h8 c8 d7", 0,
-         CardSuit::Heart, BidScore::S100, {"chat 1 SayingPass1"}},
+         CardSuit::Heart, BidScore::S100, rules::AuctionCall::Pass()},
         {"four jacks and no bid: all trumps at 100", SelectRound::Round01, "sJ hJ cJ dJ s7 h8 c8 d7", 0,
-         CardSuit::Default, BidScore::Default, {"bid 1 TA 2"}},
+         CardSuit::Default, BidScore::Default, rules::AuctionCall::MakeBid(CardSuit::TA, BidScore::S100)},
         {"two aces and no bid: no trump at 80", SelectRound::Round01, "sA hA c7 c8 d7 d8 s8 h7", 0, CardSuit::Default,
-         BidScore::Default, {"bid 1 SA 0"}},
+         BidScore::Default, rules::AuctionCall::MakeBid(CardSuit::SA, BidScore::S80)},
         {"three jacks and no bid: all trumps at 80", SelectRound::Round01, "sJ hJ cJ c8 d7 d8 s8 h7", 0,
-         CardSuit::Default, BidScore::Default, {"bid 1 TA 0"}},
+         CardSuit::Default, BidScore::Default, rules::AuctionCall::MakeBid(CardSuit::TA, BidScore::S80)},
         {"three aces over 80: no trump at 90", SelectRound::Round02, "sA hA cA c8 d7 d8 s8 h7", 0, CardSuit::Club,
-         BidScore::S80, {"bid 1 SA 1"}},
+         BidScore::S80, rules::AuctionCall::MakeBid(CardSuit::SA, BidScore::S90)},
         {"three jacks over 80: all trumps at 90", SelectRound::Round02, "sJ hJ cJ c8 d7 d8 s8 h7", 0, CardSuit::Club,
-         BidScore::S80, {"bid 1 TA 1"}},
+         BidScore::S80, rules::AuctionCall::MakeBid(CardSuit::TA, BidScore::S90)},
         {"a 34-point suit that only reaches 100 under a 100: the coinche test, then a pass", SelectRound::Round02,
-         "hJ h9 h8 h7 s8 s7 c8 d8", 0, CardSuit::Spade, BidScore::S100, {"chat 1 SayingPass1"}},
+         "hJ h9 h8 h7 s8 s7 c8 d8", 0, CardSuit::Spade, BidScore::S100, rules::AuctionCall::Pass()},
         {"nothing in stage 1: a pass, never a coinche", SelectRound::Round01, "hJ s9 c8 d7 s8 s7 c7 d8", 0,
-         CardSuit::Default, BidScore::Default, {"chat 1 SayingPass1"}},
+         CardSuit::Default, BidScore::Default, rules::AuctionCall::Pass()},
         {"nothing to bid in stage 2 with three jacks over a club 120: coinche", SelectRound::Round02,
-         "sJ hJ cJ c8 d7 d8 s8 h7", 0, CardSuit::Club, BidScore::S120, {"chat 1 Coinche"}},
+         "sJ hJ cJ c8 d7 d8 s8 h7", 0, CardSuit::Club, BidScore::S120, rules::AuctionCall::Coinche()},
     };
     // clang-format on
     for (const auto& row : cases) {
@@ -72,9 +73,7 @@ TEST_F(CoincheBiddingAiTest, FixedBids) {
         Standing(row.bidder, row.standingSuit, row.standing);
         Table().SelectRound = row.round;
         Deal(1, row.hand);
-        view.calls.clear();
-        Ai(1).AiSelectResult_Coinche();
-        EXPECT_EQ(view.calls, row.expectedCalls);
+        EXPECT_EQ(Ai(1).AiSelectResult_Coinche(), row.expected);
     }
 }
 
@@ -85,14 +84,13 @@ TEST_F(CoincheBiddingAiTest, SuitBidLevelIsDrawnUpToTheHandsLevel) {
     std::set<int> drawnOverEighty;
     for (int draw = 0; draw < 200; ++draw) {
         Standing(0, CardSuit::Default, BidScore::Default);
-        Ai(1).AiSeletBid_Round();
-        ASSERT_EQ(Table().bidSuit, CardSuit::Heart);
-        ASSERT_EQ(Table().hasBidPlayerIndex, 1);
-        drawnWithoutBid.insert(rules::BidScoreValue(Table().bidScore));
+        const rules::AuctionCall opening = Ai(1).AiSeletBid_Round();
+        ASSERT_EQ(opening.kind, rules::CallKind::Bid);
+        ASSERT_EQ(opening.suit, CardSuit::Heart);
+        drawnWithoutBid.insert(rules::BidScoreValue(opening.level));
 
         Standing(3, CardSuit::Club, BidScore::S80);
-        Ai(1).AiSeletBid_Round();
-        drawnOverEighty.insert(rules::BidScoreValue(Table().bidScore));
+        drawnOverEighty.insert(rules::BidScoreValue(Ai(1).AiSeletBid_Round().level));
     }
     EXPECT_EQ(drawnWithoutBid, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(drawnOverEighty, (std::set<int>{1, 2, 3}));
@@ -103,10 +101,10 @@ TEST_F(CoincheBiddingAiTest, AnOutbidCandidateGivesWayToTheNextOne) {
     Deal(1, "dJ d9 sJ s9 sA sT s8 s7");
     Standing(0, CardSuit::Heart, BidScore::S100);
     Table().SelectRound = SelectRound::Round02;
-    Ai(1).AiSeletBid_Round();
-    EXPECT_EQ(Table().bidSuit, CardSuit::Spade);
-    EXPECT_GT(Table().bidScore, BidScore::S100);
-    EXPECT_LE(Table().bidScore, BidScore::S120);
+    const rules::AuctionCall bid = Ai(1).AiSeletBid_Round();
+    EXPECT_EQ(bid.suit, CardSuit::Spade);
+    EXPECT_GT(bid.level, BidScore::S100);
+    EXPECT_LE(bid.level, BidScore::S120);
 }
 
 struct CoincheCase {
@@ -161,22 +159,6 @@ TEST_F(CoincheBiddingAiTest, SurcoincheTest) {
         Deal(1, row.hand);
         EXPECT_EQ(Ai(1).Ai_IsSurCoinche(), row.expected);
     }
-}
-
-TEST_F(CoincheBiddingAiTest, AnnouncementsLeaveTheContractOnTheTable) {
-    auto ai = Ai(3);
-    Deal(3, "sJ s9 s8 s7 sA h8 c8 d8");
-    ai.AiBidEvent(CardSuit::Spade, BidScore::S90);
-    ai.AiCoincheEvent();
-    ai.AiSurCoincheEvent();
-    const auto& table = Table();
-    EXPECT_EQ(table.bidSuit, CardSuit::Spade);
-    EXPECT_EQ(table.bidScore, BidScore::S90);
-    EXPECT_TRUE(table.hasBid && table.hasCoinche && table.hasSurCoinche);
-    EXPECT_EQ(table.hasBidPlayerIndex, 3);
-    EXPECT_EQ(table.hasCoinchePlayerIndex, 3);
-    EXPECT_EQ(table.hasSurCoinchePlayerIndex, 3);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"bid 3 Spade 1", "chat 3 Coinche", "chat 3 Surcoinche"}));
 }
 
 }  // namespace

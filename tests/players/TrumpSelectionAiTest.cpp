@@ -8,6 +8,7 @@
 namespace players_test {
 namespace {
 
+using rules::AuctionCall;
 using rules::CardSuit;
 using rules::SelectRound;
 
@@ -18,45 +19,34 @@ struct SelectionCase {
     SelectRound round;
     const char* hand;
     const char* turned;
-    std::vector<std::string> expectedCalls;
+    AuctionCall expected;
 };
 
 TEST_F(TrumpSelectionAiTest, TakesAtThirtyFourTrumpPoints) {
     // clang-format off
     const SelectionCase cases[] = {
         {"turned jack with the nine: 20 + 14", SelectRound::Round01, "h9 s7 s8 c7 d8", "hJ",
-         {"trump 1 Heart", "dealer 1", "taken them"}},
+         AuctionCall::Take(CardSuit::Heart)},
         {"turned jack with ace and ten: 20 + 11 + 10", SelectRound::Round01, "hA hT s7 c7 d8", "hJ",
-         {"trump 1 Heart", "dealer 1", "taken them"}},
-        {"turned jack with king and queen: 27 passes", SelectRound::Round01, "hK hQ s7 c7 d8", "hJ", {"chat 1 SayingPass1"}},
+         AuctionCall::Take(CardSuit::Heart)},
+        {"turned jack with king and queen: 27 passes", SelectRound::Round01, "hK hQ s7 c7 d8", "hJ", AuctionCall::Pass()},
         {"turned seven with jack and nine: 34 + 0", SelectRound::Round01, "cJ c9 s7 h7 d8", "c7",
-         {"trump 1 Club", "dealer 1", "taken them"}},
+         AuctionCall::Take(CardSuit::Club)},
         {"second pass: spade points pass the test, diamond ranks name the suit", SelectRound::Round02,
-         "sJ s9 d9 dA dK", "h7", {"trump 1 Diamond", "dealer 1", "taken them"}},
+         "sJ s9 d9 dA dK", "h7", AuctionCall::NameSuit(CardSuit::Diamond)},
         {"second pass below 34 in every suit passes", SelectRound::Round02, "sJ sA d9 dA dK", "h7",
-         {"chat 1 SayingPass2"}},
+         AuctionCall::Pass()},
         {"second pass may name the turned card's suit", SelectRound::Round02, "hJ h9 s7 c8 d7", "h8",
-         {"trump 1 Heart", "dealer 1", "taken them"}},
+         AuctionCall::NameSuit(CardSuit::Heart)},
     };
     // clang-format on
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.what) + ": hand [" + row.hand + "], turned " + row.turned + ", pass " +
                      std::to_string(static_cast<int>(row.round) + 1));
         auto& table = Table();
-        table.trumpSuit = CardSuit::Default;
-        table.hasTrumpCard = false;
         table.SelectRound = row.round;
         Deal(1, row.hand);
-        view.calls.clear();
-
-        const bool took = players::TrumpSelectionAi(table, &view).AiSelectResult(Seat(1), C(row.turned));
-        EXPECT_EQ(view.calls, row.expectedCalls);
-        EXPECT_EQ(took, table.hasTrumpCard);
-        if (took) {
-            EXPECT_EQ(table.hasTrumpCardPlayerIndex, 1);
-        } else {
-            EXPECT_EQ(table.trumpSuit, CardSuit::Default);
-        }
+        EXPECT_EQ(players::TrumpSelectionAi(table).AiSelectResult(Seat(1), C(row.turned)), row.expected);
     }
 }
 
@@ -67,14 +57,6 @@ TEST_F(TrumpSelectionAiTest, EqualRankSumsGoToTheSuitFirstInTheView) {
     EXPECT_EQ(players::TrumpSelectionAi::AiSelectBestTrumpCardInDic(Seat(3)), CardSuit::Spade);
     Deal(3, "cJ c9 sJ s9 h7");
     EXPECT_EQ(players::TrumpSelectionAi::AiSelectBestTrumpCardInDic(Seat(3)), CardSuit::Club);
-}
-
-TEST_F(TrumpSelectionAiTest, HumanSideTakingIsRecordedAsOurs) {
-    Deal(2, "h9 hA s7 c7 d8");
-    Table().SelectRound = SelectRound::Round01;
-    players::TrumpSelectionAi(Table(), &view).AiSelectResult(Seat(2), C("hJ"));
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"trump 2 Heart", "dealer 2", "taken us"}));
-    EXPECT_EQ(Table().trumpSuit, CardSuit::Heart);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(HeadInfo, OneWatchedAdUnlocksAnAvatarWithoutSelectingIt) {
     EXPECT_EQ(platform::Preferences().GetInt("CurHeadItemIndexStr_Quarvel"), 7);
 
     platform::Preferences().SetInt("CurHeadItemIndexStr_Quarvel", 7);
-    HeadInfoManger::Get() = HeadInfoManger();
+    HeadInfoManger::GetInstance() = HeadInfoManger();
     HeadInfoManger::LoadHeadInfo();
     EXPECT_EQ(HeadInfoManger::CurItemIndex(), 7);
     EXPECT_EQ(HeadInfoManger::GetHeadItemProgress(7), 1.f);

@@ -14,13 +14,13 @@
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
 
+using platform::GameMode;
 using platform::LogCapture;
 using platform::LogLevel;
 using progress::BeloteRankManager;
 using progress::DealScoreFacts;
 using progress::PlayerRank;
 using services::TurnMatchResult;
-using shell::GameMode;
 
 namespace {
 
@@ -83,15 +83,15 @@ TEST_F(Rank, DealResultsAwardExperienceAndRaiseTheLevel) {
          false},
     };
     for (const Case& row : cases) {
-        PlayerRank::Get().nowExp = row.expBefore;
-        PlayerRank::Get().lelvel = row.levelBefore;
+        PlayerRank::GetInstance().nowExp = row.expBefore;
+        PlayerRank::GetInstance().lelvel = row.levelBefore;
         auto& manager = BeloteRankManager::GetInstance();
         manager.lvlupNeedPlay = true;
         manager.AddExp(row.facts);
         SCOPED_TRACE(row.what);
         EXPECT_EQ(BeloteRankManager::matchResult, row.result);
-        EXPECT_EQ(PlayerRank::Get().nowExp, row.expAfter);
-        EXPECT_EQ(PlayerRank::Get().lelvel, row.levelAfter);
+        EXPECT_EQ(PlayerRank::GetInstance().nowExp, row.expAfter);
+        EXPECT_EQ(PlayerRank::GetInstance().lelvel, row.levelAfter);
         EXPECT_EQ(manager.lvlupNeedPlay, row.levelUp);
     }
 }
@@ -99,19 +99,19 @@ TEST_F(Rank, DealResultsAwardExperienceAndRaiseTheLevel) {
 TEST_F(Rank, MissingFileIsMadeWithTheLocalizedName) {
     UseTinyResources();
     PlayerRank::RankLoad();
-    EXPECT_EQ(PlayerRank::Get().name, "Joueur");
+    EXPECT_EQ(PlayerRank::GetInstance().name, "Joueur");
     EXPECT_EQ(platform::ReadWholeFile(RankFile()), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<RankData>\n"
                                                    "  <PlayerName>Joueur</PlayerName>\n  <PlayerLvl>1</PlayerLvl>\n"
                                                    "  <PlayerNowExp>0</PlayerNowExp>\n</RankData>\n");
-    PlayerRank::Get().name = "Zoë <&> \"x\"";
-    PlayerRank::Get().nowExp = 44;
-    PlayerRank::Get().lelvel = 3;
+    PlayerRank::GetInstance().name = "Zoë <&> \"x\"";
+    PlayerRank::GetInstance().nowExp = 44;
+    PlayerRank::GetInstance().lelvel = 3;
     PlayerRank::RankSave();
-    PlayerRank::Get() = PlayerRank();
+    PlayerRank::GetInstance() = PlayerRank();
     PlayerRank::RankLoad();
-    EXPECT_EQ(PlayerRank::Get().name, "Zoë <&> \"x\"");
-    EXPECT_EQ(PlayerRank::Get().nowExp, 44);
-    EXPECT_EQ(PlayerRank::Get().lelvel, 3);
+    EXPECT_EQ(PlayerRank::GetInstance().name, "Zoë <&> \"x\"");
+    EXPECT_EQ(PlayerRank::GetInstance().nowExp, 44);
+    EXPECT_EQ(PlayerRank::GetInstance().lelvel, 3);
 }
 
 TEST_F(Rank, DamagedFilesKeepTheGoodValues) {
@@ -137,21 +137,21 @@ TEST_F(Rank, DamagedFilesKeepTheGoodValues) {
         PlayerRank::RankLoad();
         SCOPED_TRACE(row.text);
         EXPECT_EQ(log.CountContaining(LogLevel::Error, "RankData.xml damaged"), 1);
-        EXPECT_EQ(PlayerRank::Get().name, row.name);
-        EXPECT_EQ(PlayerRank::Get().lelvel, row.level);
-        EXPECT_EQ(PlayerRank::Get().nowExp, row.exp);
-        PlayerRank::Get() = PlayerRank();
+        EXPECT_EQ(PlayerRank::GetInstance().name, row.name);
+        EXPECT_EQ(PlayerRank::GetInstance().lelvel, row.level);
+        EXPECT_EQ(PlayerRank::GetInstance().nowExp, row.exp);
+        PlayerRank::GetInstance() = PlayerRank();
         LogCapture again;
         PlayerRank::RankLoad();
         EXPECT_EQ(again.CountAt(LogLevel::Error), 0);
-        EXPECT_EQ(PlayerRank::Get().name, row.name);
-        EXPECT_EQ(PlayerRank::Get().lelvel, row.level);
+        EXPECT_EQ(PlayerRank::GetInstance().name, row.name);
+        EXPECT_EQ(PlayerRank::GetInstance().lelvel, row.level);
     }
 }
 
 TEST_F(Rank, TheAwardReadsTheTableStateByDefault) {
     auto& table = rules::GameController::GetInstance();
-    shell::GameConst::Get().gameMode = GameMode::Coinche;
+    shell::GameConst::GetInstance().gameMode = GameMode::Coinche;
     table.bidScore = rules::BidScore::S110;
     table.UsRoundScoreNow = 100;
     table.TheirRoundScoreNow = 62;
@@ -161,7 +161,7 @@ TEST_F(Rank, TheAwardReadsTheTableStateByDefault) {
     table.TheirRoundScoreNow = 41;
     BeloteRankManager::GetInstance().AddExp();
     EXPECT_EQ(BeloteRankManager::matchResult, TurnMatchResult::WIN);
-    EXPECT_EQ(PlayerRank::Get().nowExp, 20);
+    EXPECT_EQ(PlayerRank::GetInstance().nowExp, 20);
 }
 
 TEST_F(Rank, CrashDuringSaveLeavesTheOldFileWhole) {

@@ -21,7 +21,7 @@ TEST_F(SeatRegistry, TakesNamesAvatarAndPlayerNameFromTheSavedState) {
     auto& players = rules::PlayerController::GetInstance();
     progress::ConnectSeatRegistry(players);
     progress::HeadInfoManger::SetCurItemIndex(5);
-    progress::PlayerRank::Get().name = "Zoë";
+    progress::PlayerRank::GetInstance().name = "Zoë";
     players.ReadNameFiles();
     EXPECT_EQ(players.Male, (std::vector<std::string>{"Al", "Bo", "Cy", "Di", "Ed"}));
     EXPECT_EQ(players.Female.size(), 5u);

@@ -147,7 +147,7 @@ TEST_F(Stats, OnlyThePlayedModesFileIsWritten) {
     EXPECT_EQ(Read(CoincheFile()), coincheBefore);
     EXPECT_NE(Read(BeloteFile()).find("<xGameWon>1</xGameWon>"), std::string::npos);
 
-    shell::GameConst::Get().gameMode = shell::GameMode::Coinche;
+    shell::GameConst::GetInstance().gameMode = platform::GameMode::Coinche;
     PlayerStatsInfo::Update_GameStart();
     EXPECT_NE(Read(CoincheFile()).find("<xGamePlay>1</xGamePlay>"), std::string::npos);
     EXPECT_EQ(PlayerStatsInfo::Belote().beloteRebelote, 1);
@@ -240,10 +240,10 @@ TEST_F(Stats, CrashDuringSaveLeavesTheOldFileWhole) {
 }
 
 TEST_F(Stats, TheRulesFeedTheCurrentModesSetThroughTheRecorder) {
-    shell::GameConst::Get().gameMode = shell::GameMode::Coinche;
+    shell::GameConst::GetInstance().gameMode = platform::GameMode::Coinche;
     PlayerStatsInfo::SetTableFactsProvider([] { return StatsTableFacts{0, 8, 0}; });
     PlayerStatsInfo::Update_ContractsTaken(true);
-    rules::RoundStatsRecorder& recorder = progress::StatsRecorder::Instance();
+    rules::RoundStatsRecorder& recorder = progress::StatsRecorder::GetInstance();
     recorder.Update_BeloteRebelote();
     recorder.Update_RoundEnd(true, true, 272);
     const PlayerStatsSet& s = PlayerStatsInfo::Coinche();

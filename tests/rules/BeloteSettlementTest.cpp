@@ -22,7 +22,7 @@ class BeloteSettlement : public RulesFixture {
 protected:
     void Deal(int takerSeat, int takerRound, int takerBelote, int defenceRound, int defenceBelote, int takerTricks) {
         auto& t = Table();
-        t.gameMode = rules::GameMode::Belote;
+        t.gameMode = platform::GameMode::Belote;
         t.trumpSuit = CardSuit::Spade;
         t.hasTrumpCardPlayerIndex = takerSeat;
         const Group taker = rules::GroupOfSeat(takerSeat);

@@ -28,7 +28,7 @@ protected:
     void Deal(int takerSeat, const CoincheRow& row) {
         auto& t = Table();
         t.ReinitializeData_newGame();
-        t.gameMode = rules::GameMode::Coinche;
+        t.gameMode = platform::GameMode::Coinche;
         t.hasTrumpCardPlayerIndex = takerSeat;
         t.bidScore = row.bid;
         t.bidSuit = t.trumpSuit = row.suit;
@@ -75,9 +75,8 @@ TEST_F(CoincheSettlement, WorkedExamplesAndEdges) {
             sheet = {};
             stats = {};
             Deal(takerSeat, row);
-            EXPECT_EQ(Table().RoundResult_Coinche(row.takerRound + row.takerBelote, row.defenceRound + row.defenceBelote),
-                      row.made);
-            Table().ComputeSettlementScore();
+            const rules::SettlementResult result = Table().ComputeSettlementScore();
+            EXPECT_EQ(result.outcome == rules::ContractOutcome::Made, row.made);
 
             const Group taker = rules::GroupOfSeat(takerSeat);
             EXPECT_EQ(Table().TotalScoreOf(taker), row.takerGain);

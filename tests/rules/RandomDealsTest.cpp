@@ -134,12 +134,12 @@ TEST_F(RandomDeals, EveryDealKeepsTheRules) {
         auto& t = Table();
         t.ReinitializeData_newGame();
         t.UsScorePool = t.TheirScorePool = 0;
-        t.gameMode = seed % 3 == 0 ? rules::GameMode::Coinche : rules::GameMode::Belote;
-        t.RandomIndex();
+        t.gameMode = seed % 3 == 0 ? platform::GameMode::Coinche : platform::GameMode::Belote;
+        t.RandomIndex(std::nullopt, platform::GameRandom());
         for (int deal = 0; deal < 6; ++deal) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", deal " + std::to_string(deal));
             auto& random = platform::GameRandom();
-            const bool coinche = t.gameMode == rules::GameMode::Coinche;
+            const bool coinche = t.gameMode == platform::GameMode::Coinche;
             t.trumpSuit = suits[random.Range(0, coinche ? 6 : 4)];
             t.hasTrumpCardPlayerIndex = random.Range(0, 4);
             if (coinche) {

@@ -54,6 +54,14 @@ TEST(PerSuitView, RebuildReplacesTheOldView) {
 
 class SeatRegistry : public testing_support::FreshApp {
 protected:
+    // The avatars kept in the app's preferences, as the profile wires them.
+    void SetUp() override {
+        FreshApp::SetUp();
+        const std::string key = PlayerController::kAiHeadTokenIndexKey;
+        Players().loadAiAvatars = [key] { return platform::Preferences().GetString(key); };
+        Players().saveAiAvatars = [key](const std::string& text) { platform::Preferences().SetString(key, text); };
+        Players().forgetAiAvatars = [key] { platform::Preferences().DeleteKey(key); };
+    }
     PlayerController& Players() { return PlayerController::GetInstance(); }
     void LoadNames() {
         Players().SetNameLists({"Marc", "Louis", "Paul", "Jean", "Hugo", "Leo"},
@@ -81,7 +89,7 @@ TEST_F(SeatRegistry, SeatsAndPartnersAndGroups) {
 
 TEST_F(SeatRegistry, DrawnAvatarsAreStoredAndReturn) {
     Players().humanAvatarSource = [] { return 7; };
-    Players().InitAiHeadTokenIndex();
+    Players().InitAiHeadTokenIndex(platform::GameRandom());
     const auto drawn = Players().aiHeadToken;
     EXPECT_EQ(drawn[0], 7);
     const std::set<int> allowed = {2, 6, 5, 4, 13, 10, 3, 12, 11, 9, 8};
@@ -90,7 +98,7 @@ TEST_F(SeatRegistry, DrawnAvatarsAreStoredAndReturn) {
     EXPECT_EQ(stored, std::to_string(drawn[1]) + ";" + std::to_string(drawn[2]) + ";" + std::to_string(drawn[3]));
 
     Players().aiHeadToken = {};
-    Players().InitAiHeadTokenIndex();
+    Players().InitAiHeadTokenIndex(platform::GameRandom());
     EXPECT_EQ(Players().aiHeadToken, drawn);
 
     Players().ClearPlayers();
@@ -110,7 +118,7 @@ TEST_F(SeatRegistry, StoredAvatarsAreReadAndBadOnesRedrawn) {
     for (const Row& row : rows) {
         platform::LogCapture log;
         platform::Preferences().SetString("AiHeadTokenIndexKey_0", row.stored);
-        Players().InitAiHeadTokenIndex();
+        Players().InitAiHeadTokenIndex(platform::GameRandom());
         const auto& tokens = Players().aiHeadToken;
         if (row.readBack) {
             EXPECT_EQ((std::array<int, 3>{tokens[1], tokens[2], tokens[3]}), row.avatars) << row.stored;
@@ -130,8 +138,8 @@ TEST_F(SeatRegistry, NamesMatchTheAvatarsGenderAndNeverRepeat) {
     platform::Preferences().SetString("AiHeadTokenIndexKey_0", "2;4;4");
     for (int game = 0; game < 30; ++game) {
         const auto previous = Players().aiName;
-        Players().InitAiHeadTokenIndex();
-        Players().InitAiName();
+        Players().InitAiHeadTokenIndex(platform::GameRandom());
+        Players().InitAiName(platform::GameRandom());
         const auto& names = Players().aiName;
         EXPECT_EQ(names[0], "Marc");
         std::set<std::string> distinct(names.begin(), names.end());
@@ -152,8 +160,8 @@ TEST_F(SeatRegistry, FemaleAvatarsGetFemaleNames) {
     LoadNames();
     Players().CreatePlayers();
     platform::Preferences().SetString("AiHeadTokenIndexKey_0", "9;13;2");
-    Players().InitAiHeadTokenIndex();
-    Players().InitAiName();
+    Players().InitAiHeadTokenIndex(platform::GameRandom());
+    Players().InitAiName(platform::GameRandom());
     const auto& female = Players().Female;
     EXPECT_NE(std::find(female.begin(), female.end(), Players().aiName[1]), female.end());
     EXPECT_NE(std::find(female.begin(), female.end(), Players().aiName[2]), female.end());
@@ -167,16 +175,16 @@ TEST_F(SeatRegistry, AnEmptyListCallsTheLoaderFirst) {
         ++loads;
         players.SetNameLists({"Marc", "Louis", "Paul", "Jean", "Hugo"}, {"Marie", "Julie", "Lea", "Emma", "Chloe"});
     };
-    Players().InitAiHeadTokenIndex();
-    Players().InitAiName();
+    Players().InitAiHeadTokenIndex(platform::GameRandom());
+    Players().InitAiName(platform::GameRandom());
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(Players().aiName[1].empty());
 }
 
 TEST_F(SeatRegistry, WithoutNamesSeatsGetDistinctPlainNames) {
     platform::LogCapture log;
-    Players().InitAiHeadTokenIndex();
-    Players().InitAiName();
+    Players().InitAiHeadTokenIndex(platform::GameRandom());
+    Players().InitAiName(platform::GameRandom());
     std::set<std::string> distinct(Players().aiName.begin(), Players().aiName.end());
     EXPECT_EQ(distinct.size(), 4u);
     EXPECT_GE(log.CountAt(platform::LogLevel::Error), 1);
@@ -185,8 +193,8 @@ TEST_F(SeatRegistry, WithoutNamesSeatsGetDistinctPlainNames) {
 TEST_F(SeatRegistry, AShortListNumbersANameInsteadOfLoopingForever) {
     Players().SetNameLists({"Marc"}, {"Marie"});
     platform::Preferences().SetString("AiHeadTokenIndexKey_0", "2;4;5");
-    Players().InitAiHeadTokenIndex();
-    Players().InitAiName();
+    Players().InitAiHeadTokenIndex(platform::GameRandom());
+    Players().InitAiName(platform::GameRandom());
     std::set<std::string> distinct(Players().aiName.begin(), Players().aiName.end());
     EXPECT_EQ(distinct.size(), 4u);
 }

@@ -24,9 +24,9 @@ Draws DrawTable(std::uint64_t seed) {
     players.SetNameLists({"Marc", "Louis", "Paul", "Jean", "Hugo", "Leo"}, {"Marie", "Julie", "Lea", "Emma", "Chloe"});
     players.humanNameSource = [] { return std::string("Ana"); };
     players.CreatePlayers();
-    rules::GameController::GetInstance().RandomIndex();
-    players.InitAiHeadTokenIndex();
-    players.InitAiName();
+    rules::GameController::GetInstance().RandomIndex(std::nullopt, platform::GameRandom());
+    players.InitAiHeadTokenIndex(platform::GameRandom());
+    players.InitAiName(platform::GameRandom());
     return {rules::GameController::GetInstance().firstMovePlayerIndex, players.aiHeadToken, players.aiName};
 }
 

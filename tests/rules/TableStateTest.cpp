@@ -14,7 +14,6 @@ using rules::Group;
 
 class TableState : public RulesFixture {
 protected:
-    static int StoredFirstPlayer() { return platform::Preferences().GetInt("currentFirstMoveIndex_Key_0", -1); }
 
     // Fills everything a deal touches with non-initial values.
     static void PlayOutADeal() {
@@ -86,20 +85,18 @@ TEST_F(TableState, StartsWithTheInitialValues) {
     EXPECT_EQ(t.targetScore, 0);
 }
 
-TEST_F(TableState, FirstPlayerIsDrawnOnceThenStoredAndRotated) {
+TEST_F(TableState, FirstPlayerIsDrawnOnceThenRotated) {
     auto& t = Table();
-    ASSERT_FALSE(platform::Preferences().HasKey("currentFirstMoveIndex_Key_0"));
-    t.RandomIndex();
-    const int first = t.firstMovePlayerIndex;
+    platform::RandomSource random(5);
+    const int first = t.RandomIndex(std::nullopt, random);
     EXPECT_GE(first, 0);
     EXPECT_LE(first, 3);
+    EXPECT_EQ(t.firstMovePlayerIndex, first);
     EXPECT_EQ(t.lastFirstIndex, first);
-    EXPECT_EQ(StoredFirstPlayer(), first);
 
     for (int deal = 1; deal <= 5; ++deal) {
         t.ReinitializeData_nextGame();
         EXPECT_EQ(t.firstMovePlayerIndex, (first + deal) % 4);
-        EXPECT_EQ(StoredFirstPlayer(), (first + deal) % 4);
     }
 }
 
@@ -108,32 +105,32 @@ TEST_F(TableState, StoredFirstPlayerWinsOverTheDraw) {
         int stored;
         int expected;  // -1: drawn
     };
+    platform::RandomSource random(5);
     for (const Row row : {Row{0, 0}, Row{3, 3}, Row{2, 2}, Row{7, -1}, Row{-2, -1}}) {
         platform::LogCapture log;
-        platform::Preferences().SetInt("currentFirstMoveIndex_Key_0", row.stored);
-        Table().RandomIndex();
+        const int seat = Table().RandomIndex(row.stored, random);
+        EXPECT_EQ(seat, Table().firstMovePlayerIndex);
         if (row.expected >= 0) {
-            EXPECT_EQ(Table().firstMovePlayerIndex, row.expected) << "stored " << row.stored;
+            EXPECT_EQ(seat, row.expected) << "stored " << row.stored;
         } else {
-            EXPECT_GE(Table().firstMovePlayerIndex, 0) << "stored " << row.stored;
-            EXPECT_LE(Table().firstMovePlayerIndex, 3) << "stored " << row.stored;
+            EXPECT_GE(seat, 0) << "stored " << row.stored;
+            EXPECT_LE(seat, 3) << "stored " << row.stored;
             EXPECT_EQ(log.CountAt(platform::LogLevel::Warning), 1) << "stored " << row.stored;
         }
-        EXPECT_EQ(StoredFirstPlayer(), Table().firstMovePlayerIndex);
     }
 }
 
 TEST_F(TableState, SeatThreeHandsTheFirstMoveToSeatZero) {
-    platform::Preferences().SetInt("currentFirstMoveIndex_Key_0", 3);
-    Table().RandomIndex();
-    Table().ChangeHost();
+    platform::RandomSource random(5);
+    Table().RandomIndex(3, random);
+    EXPECT_EQ(Table().ChangeHost(), 0);
     EXPECT_EQ(Table().firstMovePlayerIndex, 0);
     EXPECT_EQ(Table().lastFirstIndex, 0);
 }
 
 TEST_F(TableState, NextDealClearsTheDealAndKeepsTheGame) {
     PlayOutADeal();
-    Table().gameMode = rules::GameMode::Belote;
+    Table().gameMode = platform::GameMode::Belote;
     Table().ReinitializeData_nextGame();
     ExpectDealFieldsReset();
     auto& t = Table();
@@ -152,7 +149,7 @@ TEST_F(TableState, NextDealClearsTheDealAndKeepsTheGame) {
 
 TEST_F(TableState, NextCoincheDealAlsoClearsTheContract) {
     PlayOutADeal();
-    Table().gameMode = rules::GameMode::Coinche;
+    Table().gameMode = platform::GameMode::Coinche;
     Table().ReinitializeData_nextGame();
     ExpectDealFieldsReset();
     auto& t = Table();

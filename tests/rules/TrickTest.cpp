@@ -94,7 +94,7 @@ TEST_F(Trick, EqualStrengthPlayedLaterTakesTheLead) {
 }
 
 struct ScoreRow {
-    rules::GameMode mode;
+    platform::GameMode mode;
     CardSuit trump;
     const char* plays;
     int cardsBefore;  // cards of the deal played before this trick
@@ -104,12 +104,12 @@ struct ScoreRow {
 
 TEST_F(Trick, ScoringAddsTheTrickToTheWinnersGroup) {
     const ScoreRow rows[] = {
-        {rules::GameMode::Belote, CardSuit::Heart, "0:hJ 1:h9 2:cA 3:cT", 0, 0, 20 + 14 + 11 + 10},
-        {rules::GameMode::Belote, CardSuit::Heart, "1:sA 2:sT 3:s9 0:h7", 0, 0, 21},
-        {rules::GameMode::Belote, CardSuit::Club, "3:dK 0:dQ 1:dJ 2:d7", 28, 3, 9 + 10},
-        {rules::GameMode::Coinche, CardSuit::TA, "0:sJ 1:s9 2:hJ 3:sA", 0, 0, 14 + 9 + 14 + 6},
-        {rules::GameMode::Coinche, CardSuit::SA, "2:dA 3:dJ 0:hA 1:d9", 0, 2, 19 + 2 + 19},
-        {rules::GameMode::Coinche, CardSuit::Diamond, "1:dJ 2:d9 3:cA 0:d7", 28, 1, 20 + 14 + 11 + 10},
+        {platform::GameMode::Belote, CardSuit::Heart, "0:hJ 1:h9 2:cA 3:cT", 0, 0, 20 + 14 + 11 + 10},
+        {platform::GameMode::Belote, CardSuit::Heart, "1:sA 2:sT 3:s9 0:h7", 0, 0, 21},
+        {platform::GameMode::Belote, CardSuit::Club, "3:dK 0:dQ 1:dJ 2:d7", 28, 3, 9 + 10},
+        {platform::GameMode::Coinche, CardSuit::TA, "0:sJ 1:s9 2:hJ 3:sA", 0, 0, 14 + 9 + 14 + 6},
+        {platform::GameMode::Coinche, CardSuit::SA, "2:dA 3:dJ 0:hA 1:d9", 0, 2, 19 + 2 + 19},
+        {platform::GameMode::Coinche, CardSuit::Diamond, "1:dJ 2:d9 3:cA 0:d7", 28, 1, 20 + 14 + 11 + 10},
     };
     for (const ScoreRow& row : rows) {
         SCOPED_TRACE(std::string("trump ") + std::string(rules::SuitName(row.trump)) + ": " + row.plays);
@@ -129,7 +129,7 @@ TEST_F(Trick, ScoringAddsTheTrickToTheWinnersGroup) {
         if (row.cardsBefore == 28) {
             EXPECT_EQ(Table().LastRoundWinner, row.winnerSeat);
         }
-        if (row.mode == rules::GameMode::Coinche) {
+        if (row.mode == platform::GameMode::Coinche) {
             EXPECT_EQ(Table().RoundWinMap, (std::map<int, int>{{row.winnerSeat, 1}}));
         } else {
             EXPECT_TRUE(Table().RoundWinMap.empty());
@@ -148,7 +148,7 @@ TEST_F(Trick, ScoringAddsTheTrickToTheWinnersGroup) {
 }
 
 TEST_F(Trick, ASeatWithoutATrickHasNoEntryInTheTrickMap) {
-    Table().gameMode = rules::GameMode::Coinche;
+    Table().gameMode = platform::GameMode::Coinche;
     Table().trumpSuit = CardSuit::Spade;
     Play("0:sJ 1:s7 2:s8 3:sA");
     Table().ComputerScoreAfterRound();

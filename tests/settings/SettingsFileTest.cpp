@@ -9,10 +9,10 @@
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
 
+using platform::GameMode;
 using platform::LogCapture;
 using platform::LogLevel;
 using shell::GameConst;
-using shell::GameMode;
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(SettingsFile, LoadsEachTextAsTheRulesSay) {
         });
         LogCapture log;
         GameConst::LoadGameSetting();
-        const GameConst& c = GameConst::Get();
+        const GameConst& c = GameConst::GetInstance();
         const Loaded& e = row.expected;
         SCOPED_TRACE(row.children);
         EXPECT_EQ(c.quickGame, e.quickGame);
@@ -130,28 +130,28 @@ TEST_F(SettingsFile, LoadsEachTextAsTheRulesSay) {
         EXPECT_EQ(log.Count(LogLevel::Error, "类型转换失败"), row.conversionFails ? 1 : 0);
         if (row.conversionFails) {
             // The rewrite from memory means the bad text does not come back.
-            GameConst::Get() = GameConst();
+            GameConst::GetInstance() = GameConst();
             LogCapture again;
             GameConst::LoadGameSetting();
             EXPECT_EQ(again.CountAt(LogLevel::Error), 0) << WrittenFile();
-            EXPECT_EQ(GameConst::Get().soundsOpen, e.soundsOpen);
+            EXPECT_EQ(GameConst::GetInstance().soundsOpen, e.soundsOpen);
         }
     }
 }
 
 TEST_F(SettingsFile, SaveWritesPositionsAndTheNextStartReadsThem) {
     GameConst::LoadSetting();  // creates the file
-    GameConst::Get().gameMode = GameMode::Coinche;
-    GameConst::Get().gameThemeIndex = 1;
+    GameConst::GetInstance().gameMode = GameMode::Coinche;
+    GameConst::GetInstance().gameThemeIndex = 1;
     GameConst::SaveGameSetting();
     EXPECT_NE(WrittenFile().find("<gameModex>C</gameModex>"), std::string::npos) << WrittenFile();
 
-    GameConst::Get() = GameConst();
+    GameConst::GetInstance() = GameConst();
     GameConst::LoadSetting();
-    EXPECT_EQ(GameConst::Get().gameMode, GameMode::Coinche);
-    EXPECT_EQ(GameConst::Get().gameThemeIndex, 1);
+    EXPECT_EQ(GameConst::GetInstance().gameMode, GameMode::Coinche);
+    EXPECT_EQ(GameConst::GetInstance().gameThemeIndex, 1);
     EXPECT_EQ(GameConst::GetTotalScoreList(), (std::array<int, 4>{701, 1001, 1501, 2501}));
-    GameConst::Get().gameMode = GameMode::Belote;
+    GameConst::GetInstance().gameMode = GameMode::Belote;
     EXPECT_EQ(GameConst::GetTotalScoreList(), (std::array<int, 4>{501, 701, 1001, 1501}));
 }
 
@@ -166,17 +166,17 @@ TEST_F(SettingsFile, DamagedFilesAreRewrittenWholeFromMemory) {
         platform::AppContext::Reset();
         ASSERT_TRUE(platform::WriteFileAtomically(GameConst::SettingFilePath(), text));
         GameConst::LoadGameSetting();
-        GameConst::Get().cardBackIndex = 1;
+        GameConst::GetInstance().cardBackIndex = 1;
         GameConst::SaveGameSetting();
-        const GameConst loadedBefore = GameConst::Get();
-        GameConst::Get() = GameConst();
+        const GameConst loadedBefore = GameConst::GetInstance();
+        GameConst::GetInstance() = GameConst();
         LogCapture log;
         GameConst::LoadGameSetting();
         SCOPED_TRACE(text);
         EXPECT_EQ(log.CountAt(LogLevel::Error) + log.CountAt(LogLevel::Warning), 0) << WrittenFile();
-        EXPECT_EQ(GameConst::Get().cardBackIndex, 1);
-        EXPECT_EQ(GameConst::Get().soundsOpen, loadedBefore.soundsOpen);
-        EXPECT_EQ(GameConst::Get().quickGame, loadedBefore.quickGame);
+        EXPECT_EQ(GameConst::GetInstance().cardBackIndex, 1);
+        EXPECT_EQ(GameConst::GetInstance().soundsOpen, loadedBefore.soundsOpen);
+        EXPECT_EQ(GameConst::GetInstance().quickGame, loadedBefore.quickGame);
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(SettingsFile, CrashDuringSaveKeepsTheOldFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         platform::SetAtomicWriteHookForTests([] { _exit(9); });
-        GameConst::Get().gameMode = GameMode::Coinche;
+        GameConst::GetInstance().gameMode = GameMode::Coinche;
         GameConst::SaveGameSetting();
         _exit(0);
     }
@@ -198,5 +198,5 @@ TEST_F(SettingsFile, CrashDuringSaveKeepsTheOldFile) {
     ASSERT_EQ(WEXITSTATUS(status), 9);
     EXPECT_EQ(WrittenFile(), before);
     GameConst::LoadGameSetting();
-    EXPECT_EQ(GameConst::Get().gameMode, GameMode::Belote);
+    EXPECT_EQ(GameConst::GetInstance().gameMode, GameMode::Belote);
 }

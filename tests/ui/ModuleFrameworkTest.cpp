@@ -66,11 +66,11 @@ TEST_F(ModuleFramework, LoadingAnOpenModuleAgainReopensTheSameOne) {
     EXPECT_EQ(UIManager::GetInstance().FindModule("SettingModule"), module);
     EXPECT_EQ(module->GetElement().Parent()->ChildCount(), 1u) << "no second copy";
     EXPECT_EQ(module->opened, 2);
-    EXPECT_EQ(UIViewController::Instance()->StackSize(), 2u) << "pushed again";
+    EXPECT_EQ(UIViewController::GetInstance()->StackSize(), 2u) << "pushed again";
 }
 
 TEST_F(ModuleFramework, BackKeyClosesTheTopModuleUnlessTheDealEndAnimationPlays) {
-    UIViewController* controller = UIViewController::Instance();
+    UIViewController* controller = UIViewController::GetInstance();
     ASSERT_NE(controller, nullptr);
     controller->CheckBackKey(true);  // empty stack: nothing happens
     EXPECT_EQ(controller->StackSize(), 0u);
@@ -99,7 +99,7 @@ TEST_F(ModuleFramework, TheTableIsFoundUnderBothNamesAndNeverStacked) {
     auto* game = UIManager::GetInstance().FindModule("GameModule");
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(UIManager::GetInstance().FindModule("GameModule_Belote"), game);
-    EXPECT_EQ(UIViewController::Instance()->StackSize(), 0u);
+    EXPECT_EQ(UIViewController::GetInstance()->StackSize(), 0u);
 }
 
 TEST_F(ModuleFramework, PreLoadMakesTheModuleHidden) {
@@ -107,7 +107,7 @@ TEST_F(ModuleFramework, PreLoadMakesTheModuleHidden) {
     auto* module = UIManager::GetInstance().FindModule("SettingModule");
     ASSERT_NE(module, nullptr);
     EXPECT_FALSE(module->GetElement().ActiveSelf());
-    EXPECT_EQ(UIViewController::Instance()->StackSize(), 0u);
+    EXPECT_EQ(UIViewController::GetInstance()->StackSize(), 0u);
 }
 
 TEST_F(ModuleFramework, UnknownAndBrokenAssetsMakeNothing) {

@@ -68,10 +68,10 @@ TEST_F(PoolsAndHub, ModuleObjectIsPlacedAndStays) {
 
 TEST_F(PoolsAndHub, SceneSingletonIsMadeOnceAndRefusesAfterShutdown) {
     Probe::inits = 0;
-    Probe* first = Probe::Instance();
+    Probe* first = Probe::GetInstance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetElement().Name(), "(singleton) Probe");
-    EXPECT_EQ(Probe::Instance(), first);
+    EXPECT_EQ(Probe::GetInstance(), first);
 
     platform::Element* extra = platform::CurrentScene().CanvasRoot().CreateChild("extra");
     extra->AddComponent<Probe>();
@@ -80,7 +80,7 @@ TEST_F(PoolsAndHub, SceneSingletonIsMadeOnceAndRefusesAfterShutdown) {
 
     first->GetElement().Destroy();
     LogCapture log;
-    EXPECT_EQ(Probe::Instance(), nullptr);
+    EXPECT_EQ(Probe::GetInstance(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning,
                         "[Singleton] Instance 'Probe' already destroyed on application quit. Won't create again - "
                         "returning null."),

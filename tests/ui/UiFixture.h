@@ -28,7 +28,10 @@ protected:
             {"name": "Score"},
             {"name": "CloseBtn#", "components": [{"type": "Image"}, {"type": "Button"}]},
             {"name": "Hidden#", "active": false},
-            {"name": "Panel", "children": [{"name": "Inner#"}]}
+            {"name": "Panel", "children": [{"name": "Inner#"}]},
+            {"name": "Seat0#", "components": [{"type": "Text", "text": "south"}]},
+            {"name": "Seat1#", "components": [{"type": "Text", "text": "west"}]},
+            {"name": "Seat2#"}
         ]})");
         Write("UI/GameModule.json", R"({"name": "GameModule", "stretch": true})");
         Write("UI/Tip.json", R"({"name": "Tip", "components": [{"type": "Text", "text": "tip"}]})");

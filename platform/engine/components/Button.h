@@ -1,9 +1,9 @@
 #pragma once
 // A pressable control: a tap on it calls its click listeners while it is interactable. Its target
 // graphic (the element's own graphic unless set) darkens while pressed and greys out when disabled.
+#include "platform/core/Listeners.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Listeners.h"
 #include "platform/engine/input/PointerHandlers.h"
 
 namespace platform {

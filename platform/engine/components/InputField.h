@@ -4,8 +4,8 @@
 // shows the text (with a blinking caret while editing); the placeholder child shows while it is empty.
 #include <string>
 
+#include "platform/core/Listeners.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Listeners.h"
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/input/TextInputTarget.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Listeners.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Listeners.h"
 #include "platform/engine/Vec2.h"
 #include "platform/engine/input/PointerHandlers.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // An on/off control. A tap flips it (within a group: turns it on); the check mark graphic shows the
 // state and the value-changed listeners hear every change.
+#include "platform/core/Listeners.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Listeners.h"
 #include "platform/engine/input/PointerHandlers.h"
 
 namespace platform {

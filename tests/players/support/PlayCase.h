@@ -37,7 +37,7 @@ protected:
 
         rules::SimpleAI& ai = Seat(row.seat).mySimpleAI();
         std::vector<rules::Card> legal = ai.LimitHandCards(table);
-        const int position = players::CardPlayAi(ai, table, nullptr).ChooseCardPosition(legal);
+        const int position = players::CardPlayAi(ai, table).ChooseCardPosition(legal);
         return legal[static_cast<std::size_t>(position)];
     }
 

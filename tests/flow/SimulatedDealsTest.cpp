@@ -12,17 +12,19 @@
 #include "players/decisions/TrumpSelectionAi.h"
 #include "rules/Group.h"
 #include "tests/players/support/CardText.h"
-#include "tests/players/support/TableSimulation.h"
+#include "tests/flow/support/TableSimulation.h"
 #include "tests/support/FreshApp.h"
 
-namespace players_test {
+namespace flow_test {
 namespace {
 
+using players_test::Text;
 using rules::Card;
 using rules::Group;
 
 constexpr int kGamesPerMode = 100;
 constexpr int kDealsPerGame = 6;  // long enough for losing streaks to bring in the exchange
+constexpr int kLongGameDeals = 20;
 
 rules::PlayerInfo& Seat(int seat) {
     return *rules::PlayerController::GetInstance().GetPlayer(seat);
@@ -71,33 +73,17 @@ private:
     std::array<std::vector<Card>, 4> saved;
 };
 
-struct AuctionState {
-    rules::BidScore bidScore;
-    rules::CardSuit bidSuit;
-    int bidder;
-    bool coinche;
-    bool surcoinche;
-    bool taken;
-    rules::CardSuit trump;
-    bool operator==(const AuctionState&) const = default;
-};
 
-AuctionState StateOf(const rules::GameController& table) {
-    return {table.bidScore,      table.bidSuit,      table.hasBidPlayerIndex, table.hasCoinche,
-            table.hasSurCoinche, table.hasTrumpCard, table.trumpSuit};
-}
-
-class SimulatedDealsTest : public testing_support::FreshApp, public ::testing::WithParamInterface<rules::GameMode> {
+class SimulatedDealsTest : public testing_support::FreshApp, public ::testing::WithParamInterface<platform::GameMode> {
 protected:
-    // The decision `decide` makes on a copy of the table, with the game's random source rewound, so
-    // that it can be asked again with the hidden hands changed.
+    // The call `decide` makes with the game's random source rewound afterwards, so that it can be
+    // asked again with the hidden hands changed.
     template <class Decide>
-    AuctionState Rehearse(Decide decide) {
+    rules::AuctionCall Rehearse(Decide decide) {
         const platform::RandomSource rewind = platform::GameRandom();
-        rules::GameController scratch = Table();
-        decide(scratch);
+        const rules::AuctionCall call = decide();
         platform::GameRandom() = rewind;
-        return StateOf(scratch);
+        return call;
     }
 
     void InstallChecks(TableSimulation& simulation) {
@@ -105,8 +91,7 @@ protected:
         hooks.beforeCardChoice = [this](int seat, const std::vector<Card>& legal) {
             auto choose = [&] {
                 std::vector<Card> sorted = legal;
-                const int position =
-                    players::CardPlayAi(Seat(seat).mySimpleAI(), Table(), nullptr).ChooseCardPosition(sorted);
+                const int position = players::CardPlayAi(Seat(seat).mySimpleAI(), Table()).ChooseCardPosition(sorted);
                 return sorted[static_cast<std::size_t>(position)];
             };
             const Card seen = choose();
@@ -114,18 +99,16 @@ protected:
             EXPECT_EQ(Text(choose()), Text(seen)) << Position(seat);
         };
         hooks.beforeBid = [this](int seat) {
-            auto decide = [seat](rules::GameController& table) {
-                players::CoincheBiddingAi(Seat(seat), table, nullptr).AiSelectResult_Coinche();
+            auto decide = [seat] {
+                return players::CoincheBiddingAi(Seat(seat), Table(), platform::GameRandom()).AiSelectResult_Coinche();
             };
-            const AuctionState seen = Rehearse(decide);
+            const rules::AuctionCall seen = Rehearse(decide);
             HiddenHandsRedealt redealt(seat, shuffler);
             EXPECT_TRUE(Rehearse(decide) == seen) << Position(seat);
         };
         hooks.beforeTrumpAnswer = [this](int seat, const Card& turned) {
-            auto decide = [seat, turned](rules::GameController& table) {
-                players::TrumpSelectionAi(table, nullptr).AiSelectResult(Seat(seat), turned);
-            };
-            const AuctionState seen = Rehearse(decide);
+            auto decide = [seat, turned] { return players::TrumpSelectionAi(Table()).AiSelectResult(Seat(seat), turned); };
+            const rules::AuctionCall seen = Rehearse(decide);
             HiddenHandsRedealt redealt(seat, shuffler);
             EXPECT_TRUE(Rehearse(decide) == seen) << Position(seat);
         };
@@ -144,44 +127,56 @@ protected:
         };
     }
 
+    // `games` seeded games of `dealsPerGame` deals each; answers the deals that brought in the exchange.
+    int PlayGames(platform::GameMode mode, int games, int dealsPerGame) {
+        int helpedDeals = 0;
+        for (int game = 1; game <= games; ++game) {
+            platform::GameRandom().Seed(static_cast<std::uint64_t>(game));
+            TableSimulation simulation(mode);
+            simulation.keepTranscript = false;
+            InstallChecks(simulation);
+            simulation.StartGame();
+            for (int deal = 0; deal < dealsPerGame; ++deal) {
+                SCOPED_TRACE("game seed " + std::to_string(game) + ", deal " + std::to_string(deal));
+                const DealOutcome outcome = simulation.PlayDeal();
+                helpedDeals += outcome.helped ? 1 : 0;
+                CheckOutcome(mode, outcome);
+                if (HasFailure()) return helpedDeals;
+            }
+        }
+        return helpedDeals;
+    }
+
+    static void CheckOutcome(platform::GameMode mode, const DealOutcome& outcome) {
+        const int us = static_cast<int>(Group::US);
+        const int them = static_cast<int>(Group::THEM);
+        EXPECT_EQ(outcome.roundScore[us] + outcome.roundScore[them], 162);
+        EXPECT_EQ(outcome.tricks[us] + outcome.tricks[them], 8);
+        EXPECT_EQ(outcome.poolAfter[us], outcome.poolAfter[them]);
+        if (mode == platform::GameMode::Belote) {
+            // Everything the deal was worth went to the totals or into the pool.
+            const bool capot = outcome.tricks[us] == 8 || outcome.tricks[them] == 8;
+            const int worth = (capot ? 252 : 162) + outcome.beloteScore[us] + outcome.beloteScore[them];
+            EXPECT_EQ(outcome.totalGain[us] + outcome.totalGain[them] + outcome.poolAfter[us] - outcome.poolBefore, worth);
+        }
+    }
+
     platform::RandomSource shuffler{0xC0FFEE};
 };
 
 TEST_P(SimulatedDealsTest, ComputerGamesKeepTheRules) {
-    const rules::GameMode mode = GetParam();
-    int helpedDeals = 0;
-    for (int game = 1; game <= kGamesPerMode; ++game) {
-        platform::GameRandom().Seed(static_cast<std::uint64_t>(game));
-        TableSimulation simulation(mode);
-        InstallChecks(simulation);
-        simulation.StartGame();
-        for (int deal = 0; deal < kDealsPerGame; ++deal) {
-            SCOPED_TRACE("game seed " + std::to_string(game) + ", deal " + std::to_string(deal));
-            const DealOutcome outcome = simulation.PlayDeal();
-            helpedDeals += outcome.helped ? 1 : 0;
-            const int us = static_cast<int>(Group::US);
-            const int them = static_cast<int>(Group::THEM);
+    EXPECT_GT(PlayGames(GetParam(), kGamesPerMode, kDealsPerGame), 0)
+        << "no losing streak brought in the exchange: its hands went unchecked";
+}
 
-            EXPECT_EQ(outcome.roundScore[us] + outcome.roundScore[them], 162);
-            EXPECT_EQ(outcome.tricks[us] + outcome.tricks[them], 8);
-            EXPECT_EQ(outcome.poolAfter[us], outcome.poolAfter[them]);
-            if (mode == rules::GameMode::Belote) {
-                // Everything the deal was worth went to the totals or into the pool.
-                const bool capot = outcome.tricks[us] == 8 || outcome.tricks[them] == 8;
-                const int worth = (capot ? 252 : 162) + outcome.beloteScore[us] + outcome.beloteScore[them];
-                EXPECT_EQ(outcome.totalGain[us] + outcome.totalGain[them] + outcome.poolAfter[us] - outcome.poolBefore,
-                          worth)
-                    << simulation.transcript;
-            }
-        }
-        if (HasFailure()) break;
-    }
-    EXPECT_GT(helpedDeals, 0) << "no losing streak brought in the exchange: its hands went unchecked";
+// 100,000 deals per mode: run by the long test configuration (ctest -L long), not by default.
+TEST_P(SimulatedDealsTest, DISABLED_HundredThousandDeals) {
+    PlayGames(GetParam(), 100'000 / kLongGameDeals, kLongGameDeals);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, SimulatedDealsTest,
-                         ::testing::Values(rules::GameMode::Belote, rules::GameMode::Coinche),
-                         [](const auto& info) { return info.param == rules::GameMode::Belote ? "Belote" : "Coinche"; });
+                         ::testing::Values(platform::GameMode::Belote, platform::GameMode::Coinche),
+                         [](const auto& info) { return info.param == platform::GameMode::Belote ? "Belote" : "Coinche"; });
 
 }  // namespace
-}  // namespace players_test
+}  // namespace flow_test

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "app/AppOptions.h"
-#include "app/TitleScreen.h"
+#include "app/ScreenModules.h"
+#include "app/TitleModule.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -13,13 +14,15 @@
 #include "platform/engine/components/Text.h"
 #include "platform/engine/templates/TemplateLoader.h"
 #include "platform/sdl/SdlBackend.h"
+#include "shell/ui/AssetManager.h"
+#include "shell/ui/UIManager.h"
 #include "tests/support/FreshApp.h"
 
 using namespace platform;
 
 namespace {
 
-class TitleScreenTest : public testing_support::FreshApp {
+class TitleModuleTest : public testing_support::FreshApp {
 protected:
     void SetUp() override {
         FreshApp::SetUp();
@@ -28,10 +31,12 @@ protected:
         options.hidden = true;  // 1280 x 720, as the game opens
         backend = SdlBackend::Create(options);
         ASSERT_NE(backend, nullptr);
-        screen =
-            TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().GameCanvasRoot());
-        ASSERT_NE(screen, nullptr);
-        title = screen->AddComponent<app::TitleScreen>();
+        app::RegisterScreenModules();
+        ui::UIManager::GetInstance().LoadModule(app::TitleModule::Name, ui::CanvasType::GameCanvas);
+        title = dynamic_cast<app::TitleModule*>(ui::UIManager::GetInstance().FindModule(app::TitleModule::Name));
+        ASSERT_NE(title, nullptr);
+        screen = &title->GetElement();
+        EXPECT_EQ(screen->Parent(), &CurrentScene().GameCanvasRoot());
         backend->StepFrame(1.0 / 60);
     }
     void TearDown() override {
@@ -56,10 +61,10 @@ protected:
     }
     std::unique_ptr<SdlBackend> backend;
     Element* screen = nullptr;
-    app::TitleScreen* title = nullptr;
+    app::TitleModule* title = nullptr;
 };
 
-TEST_F(TitleScreenTest, LaidOutCentredAtAPhoneFriendlySizeIn1280x720) {
+TEST_F(TitleModuleTest, LaidOutCentredAtAPhoneFriendlySizeIn1280x720) {
     const SDL_FRect play = WindowRect(*screen->FindDescendant("PlayBtn#"));
     EXPECT_NEAR(play.x + play.w / 2, 640, 1);
     EXPECT_NEAR(play.w, 320, 1);  // a thumb-sized target: 480 x 160 units at 2/3 scale
@@ -71,7 +76,7 @@ TEST_F(TitleScreenTest, LaidOutCentredAtAPhoneFriendlySizeIn1280x720) {
     EXPECT_LE(titleRect.x + titleRect.w, 1280);
 }
 
-TEST_F(TitleScreenTest, PlayShowsItIsPressedAndAnswersInTheStatusLine) {
+TEST_F(TitleModuleTest, PlayShowsItIsPressedAndAnswersInTheStatusLine) {
     Element* playElement = screen->FindDescendant("PlayBtn#");
     auto* play = playElement->GetComponent<Button>();
     auto* status = screen->FindDescendant("Status#")->GetComponent<Text>();
@@ -95,7 +100,7 @@ TEST_F(TitleScreenTest, PlayShowsItIsPressedAndAnswersInTheStatusLine) {
     EXPECT_NE(status->GetText(), first);
 }
 
-TEST_F(TitleScreenTest, WithoutTheArtBuildItKeepsItsShapeInFlatColours) {
+TEST_F(TitleModuleTest, WithoutTheArtBuildItKeepsItsShapeInFlatColours) {
     // Resources holding the template but none of its pictures.
     const auto root = Resources().Root();
     std::filesystem::create_directories(DataFolder() / "bare" / "UI");
@@ -104,9 +109,9 @@ TEST_F(TitleScreenTest, WithoutTheArtBuildItKeepsItsShapeInFlatColours) {
     TemplateLoader::GetInstance().ClearCache();
     LogCapture log;
     Element* bare =
-        TemplateLoader::GetInstance().Instantiate(app::TitleScreen::TemplatePath, CurrentScene().UICanvasRoot());
+        ui::AssetManager::GetInstance().InstantiateAsset(app::TitleModule::Name, CurrentScene().UICanvasRoot());
     ASSERT_NE(bare, nullptr);
-    bare->AddComponent<app::TitleScreen>();
+    bare->AddComponent<app::TitleModule>();
     const Image* play = bare->FindDescendant("PlayBtn#")->GetComponent<Image>();
     EXPECT_TRUE(play->GetSprite().Empty());
     EXPECT_NE(play->GetColor(), Color::White());  // a visible button still

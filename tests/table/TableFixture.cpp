@@ -1,4 +1,4 @@
-#include "tests/flow/TableFixture.h"
+#include "tests/table/TableFixture.h"
 
 #include "app/GameServices.h"
 #include "flow/game/AutoPlayer.h"
@@ -37,9 +37,9 @@ void TableFixture::TearDown() {
     HeadlessApp::TearDown();
 }
 
-void TableFixture::StartGame(rules::GameMode mode, std::uint64_t seed) {
-    shell::GameConst::Get().gameMode = mode == rules::GameMode::Coinche ? shell::GameMode::Coinche
-                                                                        : shell::GameMode::Belote;
+void TableFixture::StartGame(platform::GameMode mode, std::uint64_t seed) {
+    shell::GameConst::GetInstance().gameMode = mode == platform::GameMode::Coinche ? platform::GameMode::Coinche
+                                                                        : platform::GameMode::Belote;
     game->SetDealSeed(seed);
     game->PlayFromTitle();
     ASSERT_TRUE(RunUntil([this] { return game->Round() != nullptr; }, 5)) << "the table never came";

@@ -19,7 +19,7 @@
 #include "rules/PlayerController.h"
 #include "shell/settings/GameConst.h"
 #include "shell/ui/UIManager.h"
-#include "tests/flow/TableFixture.h"
+#include "tests/table/TableFixture.h"
 
 namespace flow_test {
 namespace {
@@ -36,7 +36,7 @@ class TableFlowTest : public TableFixture {};
 
 struct WholeDealCase {
     const char* name;
-    rules::GameMode mode;
+    platform::GameMode mode;
     bool drags;
     std::uint64_t seed;
 };
@@ -62,16 +62,16 @@ TEST_P(WholeDealTest, FromStartGameToSettleScoreThroughTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, WholeDealTest,
-                         testing::Values(WholeDealCase{"BeloteTapped", rules::GameMode::Belote, false, 11},
-                                         WholeDealCase{"BeloteDragged", rules::GameMode::Belote, true, 12},
-                                         WholeDealCase{"CoincheTapped", rules::GameMode::Coinche, false, 13},
-                                         WholeDealCase{"CoincheDragged", rules::GameMode::Coinche, true, 14}),
+                         testing::Values(WholeDealCase{"BeloteTapped", platform::GameMode::Belote, false, 11},
+                                         WholeDealCase{"BeloteDragged", platform::GameMode::Belote, true, 12},
+                                         WholeDealCase{"CoincheTapped", platform::GameMode::Coinche, false, 13},
+                                         WholeDealCase{"CoincheDragged", platform::GameMode::Coinche, true, 14}),
                          [](const testing::TestParamInfo<WholeDealCase>& info) { return info.param.name; });
 
 // The rhythm of the tricks, in game seconds: each computer card 1.5 s after the card before it (1.7 s
 // after the human's king or queen of trumps that is not a rebelote), the last trick 1.2 s apart.
 TEST_F(TableFlowTest, ComputerCardsComeOnTheGameClocksBeat) {
-    StartGame(rules::GameMode::Belote, 21);
+    StartGame(platform::GameMode::Belote, 21);
     struct Drop {
         double at;
         int seat;
@@ -111,7 +111,7 @@ TEST_F(TableFlowTest, ComputerCardsComeOnTheGameClocksBeat) {
 
 TEST_F(TableFlowTest, TheHumanLeadingWaitsHalfASecondAndAComputerLeadsAtOnce) {
     // Deals until both a human-led and a computer-led first trick were seen.
-    StartGame(rules::GameMode::Belote, 31);
+    StartGame(platform::GameMode::Belote, 31);
     std::map<bool, double> firstMoveDelay;
     for (int deal = 0; deal < 6 && firstMoveDelay.size() < 2; ++deal) {
         ASSERT_TRUE(RunUntil([this] { return game->stateName == "inGame"; }, 600));
@@ -138,8 +138,8 @@ TEST_F(TableFlowTest, TheHumanLeadingWaitsHalfASecondAndAComputerLeadsAtOnce) {
 }
 
 TEST_F(TableFlowTest, TheMenuFreezesAWaitAndResumesItAtTheChosenSpeed) {
-    shell::GameConst::Get().quickGame = false;
-    StartGame(rules::GameMode::Belote, 41);
+    shell::GameConst::GetInstance().quickGame = false;
+    StartGame(platform::GameMode::Belote, 41);
     // Wait for a computer's move to be under way.
     ASSERT_TRUE(RunUntil([this] { return game->stateName == "aiTurn" || game->stateName == "inGame"; }, 600));
     humanActs = false;
@@ -150,7 +150,7 @@ TEST_F(TableFlowTest, TheMenuFreezesAWaitAndResumesItAtTheChosenSpeed) {
     backend->StepFrames(300);  // five seconds of real time
     EXPECT_EQ(Table().DroppedCount(), drops) << "a card was played behind the menu";
     ASSERT_TRUE(backend->TapNamed("SpeedSwitch#"));
-    EXPECT_TRUE(shell::GameConst::Get().quickGame);
+    EXPECT_TRUE(shell::GameConst::GetInstance().quickGame);
     ASSERT_TRUE(backend->TapNamed("ResumeBtn#"));
     backend->Step();
     EXPECT_FALSE(Table().isLookingOther);
@@ -160,7 +160,7 @@ TEST_F(TableFlowTest, TheMenuFreezesAWaitAndResumesItAtTheChosenSpeed) {
 }
 
 TEST_F(TableFlowTest, TheMenuButtonDoesNothingWhileTheDealEnds) {
-    StartGame(rules::GameMode::Belote, 51);
+    StartGame(platform::GameMode::Belote, 51);
     ASSERT_TRUE(RunUntil([this] { return game->stateName == "settleScore"; }, 1200));
     ASSERT_TRUE(Table().roundEndAnimePlaying);
     backend->TapNamed("GameModeButton#");
@@ -170,7 +170,7 @@ TEST_F(TableFlowTest, TheMenuButtonDoesNothingWhileTheDealEnds) {
 
 struct LeaveCase {
     const char* name;
-    rules::GameMode mode;
+    platform::GameMode mode;
     NeedKind leaveAt;
 };
 
@@ -202,14 +202,14 @@ TEST_P(LeaveTest, LeavingLeavesNoSequenceTweenOrCardBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MidTrickAndMidAuction, LeaveTest,
-                         testing::Values(LeaveCase{"MidTrick", rules::GameMode::Belote, NeedKind::Card},
-                                         LeaveCase{"MidAuction", rules::GameMode::Coinche, NeedKind::AuctionCall},
-                                         LeaveCase{"MidSelection", rules::GameMode::Belote, NeedKind::TrumpAnswer}),
+                         testing::Values(LeaveCase{"MidTrick", platform::GameMode::Belote, NeedKind::Card},
+                                         LeaveCase{"MidAuction", platform::GameMode::Coinche, NeedKind::AuctionCall},
+                                         LeaveCase{"MidSelection", platform::GameMode::Belote, NeedKind::TrumpAnswer}),
                          [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
 
 TEST_F(TableFlowTest, AnIllegalCardShakesShowsAHintAndStaysInTheHand) {
-    shell::GameConst::Get().tipsOpen = true;
-    StartGame(rules::GameMode::Belote, 71);
+    shell::GameConst::GetInstance().tipsOpen = true;
+    StartGame(platform::GameMode::Belote, 71);
     // Until the human must follow a suit while holding a card that does not.
     std::optional<rules::Card> illegal;
     ASSERT_TRUE(RunUntil(

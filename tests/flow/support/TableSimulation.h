@@ -1,23 +1,22 @@
 #pragma once
-// Whole deals with the computer deciding for all four seats and no clock: the shuffle and the packets
-// of the dealing, the Belote trump selection or the Coinche auction (thrown-in deals redealt), the
-// dynamic difficulty, eight tricks with the automatic last one, and the settlement. Hooks let a test
-// look at every decision as it is about to be made.
+// Whole deals through the game's round and game drivers, with the computer deciding for all four
+// seats: a readable transcript of each deal, and hooks that let a test look at every decision as it
+// is about to be made.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "flow/round/GameDriver.h"
 #include "rules/BidScore.h"
 #include "rules/Card.h"
-#include "rules/GameController.h"
-#include "rules/GameMode.h"
-#include "rules/PlayerController.h"
+#include "platform/core/GameMode.h"
 
 namespace players {
 class DecisionView;
 }
 
-namespace players_test {
+namespace flow_test {
 
 struct SimulationHooks {
     std::function<void(int seat, const rules::Card& turned)> beforeTrumpAnswer;
@@ -45,35 +44,27 @@ struct DealOutcome {
 
 class TableSimulation {
 public:
-    // Uses the app's table state and seat registry; `view` may be null.
-    explicit TableSimulation(rules::GameMode mode, players::DecisionView* view = nullptr);
+    // The app's table state, seats, preferences and random source; `view` may be null.
+    explicit TableSimulation(platform::GameMode mode, players::DecisionView* view = nullptr);
 
-    // A new game: the table reset after an earlier one, seats created, first player drawn.
     void StartGame();
-    // One deal from the shuffle to the settlement; the table is then reset for the next deal.
+    // One deal from the shuffle to the settlement (thrown-in deals dealt again); the table is then
+    // reset for the next deal.
     DealOutcome PlayDeal();
+
+    flow::GameDriver& Game() { return game; }
 
     SimulationHooks hooks;
     std::string transcript;  // hands, trump or contract, every card, the scores
     bool keepTranscript = true;
 
 private:
-    rules::GameController& Table() const;
-    rules::PlayerInfo& Seat(int seat) const;
-    void Shuffle();
-    void DealPacket(int seat, int count);
-    // Returns false when the deal was thrown in.
-    bool DealAndFixTrump();
-    bool DealBelote();
-    bool DealCoinche();
-    bool Auction();
-    void AskBid(int seat);
-    void PlayTricks();
+    // Answers the current need with the computer, calling the hooks around it; false when refused.
+    bool Step(std::string& trick, int& tricksDone);
     void RecordHands(const char* when);
 
-    rules::GameMode mode;
-    players::DecisionView* view;
-    std::vector<int> shuffled;  // deck indices in dealing order
+    platform::GameMode mode;
+    flow::GameDriver game;
 };
 
-}  // namespace players_test
+}  // namespace flow_test

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow/game/GameFSM.h"
-#include "rules/GameMode.h"
+#include "platform/core/GameMode.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace flow_test {
@@ -18,7 +18,7 @@ protected:
     void TearDown() override;
 
     // Starts a game from the title screen's Play, in this mode, and waits for the table.
-    void StartGame(rules::GameMode mode, std::uint64_t seed = 11);
+    void StartGame(platform::GameMode mode, std::uint64_t seed = 11);
     // Steps frames (answering for the human when asked) until `done` holds or `gameSeconds` of game
     // time have passed; false when it never held.
     bool RunUntil(const std::function<bool()>& done, double gameSeconds = 400);
