@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,13 +14,17 @@
 #include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
 #include "flow/game/AutoPlayer.h"
+#include "flow/game/AutoplayRun.h"
 #include "flow/game/GameFSM.h"
+#include "rules/GameController.h"
 #include "shell/settings/GameConst.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
 #include "platform/core/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/time/MainLoop.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
 #include "shell/ui/UIManager.h"
@@ -160,8 +165,13 @@ void App::ShowFirstScreen() {
     game->screens.closeHall = [] { ui::UIManager::GetInstance().CloseModuleWithoutAnime(TitleModule::Name); };
     game->screens.showHall = [] { ui::UIManager::GetInstance().OpenModule(TitleModule::Name); };
     if (options.autoplay) {
+        // As --simulate: lone deals, the first player drawn from the deals' own stream.
+        autoplayFirstPlayer = std::make_unique<platform::MemoryPreferenceStore>();
+        // The computer's deals at the player's seat are not the player's: no statistics.
+        rules::GameController::GetInstance().SetStatsRecorder(nullptr);
+        game->SetFirstPlayerStore(autoplayFirstPlayer.get());
         scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
-        game->PlayFromTitle(options.mode);
+        game->PlayLoneDeals(options.mode);
     }
 }
 
@@ -179,27 +189,19 @@ int App::RunFrames() {
 }
 
 int App::RunAutoplay() {
-    // Big frames skip the game's waits quickly; taps still last less than a press would.
-    constexpr double FrameSeconds = 0.25;
-    constexpr double MostGameSecondsPerDeal = 600;
-    const long long deals = *options.autoplay;
     flow::GameFSM* game = flow::GameFSM::instance;
-    const auto started = std::chrono::steady_clock::now();
-    long long frames = 0;
-    const long long frameLimit =
-        static_cast<long long>(static_cast<double>(deals) * MostGameSecondsPerDeal / FrameSeconds) + 1000;
-    while (game && game->DealsSettled() < deals && frames < frameLimit) {
-        headless->Step(FrameSeconds);
-        ++frames;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const int settled = game ? game->DealsSettled() : 0;
-    std::printf("autoplay: %d deals in %.2f s, %.1f deals per second, %lld frames\n", settled, seconds,
-                seconds > 0 ? settled / seconds : 0.0, frames);
-    if (settled < deals) {
-        platform::LogError(fmt::format("autoplay: stuck in \"{}\" after {} deals", game ? game->stateName : "", settled));
+    if (!game) return 1;
+    // The turns' progress lines would drown the summary.
+    spdlog::set_level(spdlog::level::warn);
+    const flow::AutoplayResult run = flow::RunAutoplay(*headless, *game, *options.autoplay);
+    const double perSecond = run.seconds > 0 ? static_cast<double>(run.deals) / run.seconds : 0.0;
+    std::printf("%lld deals in %.3f s: %.0f deals per second (%lld frames)\n", run.deals, run.seconds, perSecond,
+                run.frames);
+    if (run.stuck) {
+        platform::LogError(fmt::format("autoplay: stuck in \"{}\" after {} deals", run.stuckIn, run.deals));
         return 1;
     }
+    headless->Step();
     if (options.screenshot && !SaveScreenshot()) return 1;
     return 0;
 }

@@ -8,6 +8,7 @@
 
 namespace platform {
 class HeadlessBackend;
+class MemoryPreferenceStore;
 class SdlBackend;
 }  // namespace platform
 
@@ -32,6 +33,7 @@ private:
 
     AppOptions options;
     std::uint64_t seed = 0;
+    std::unique_ptr<platform::MemoryPreferenceStore> autoplayFirstPlayer;
     std::unique_ptr<platform::HeadlessBackend> headless;
     std::unique_ptr<platform::SdlBackend> window;
 };

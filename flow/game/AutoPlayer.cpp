@@ -1,5 +1,7 @@
 #include "flow/game/AutoPlayer.h"
 
+#include <fmt/format.h>
+
 #include "flow/game/GameFSM.h"
 #include "flow/table/CardInstance.h"
 #include "flow/table/SelectTrumpCardModule.h"
@@ -80,9 +82,10 @@ platform::Sequence AutoPlayer::Act() {
     GameFSM* game = GameFSM::instance;
     TableRound* round = game ? game->Round() : nullptr;
     if (!round) co_return;
-    RoundDriver& driver = round->Driver();
-    if (round->WaitingForHumanCall()) {
-        const rules::AuctionCall call = driver.ComputerCall();
+    const std::optional<HumanAnswer> answer = script.Answer(*round);
+    if (!answer) co_return;
+    if (answer->call) {
+        const rules::AuctionCall call = *answer->call;
         auto* panel = dynamic_cast<SelectTrumpCardModule*>(
             ui::UIManager::GetInstance().FindModule(SelectTrumpCardModule::ModuleName));
         if (call.kind == rules::CallKind::Bid && panel) {
@@ -94,17 +97,23 @@ platform::Sequence AutoPlayer::Act() {
                 co_await Tap(*at);
             }
         }
-        const auto at = TouchPoint(ButtonFor(call, panel ? panel->ChosenLevel() : rules::BidScore::Default));
+        std::optional<platform::Vec2> at = TouchPoint(ButtonFor(call, panel ? panel->ChosenLevel() : rules::BidScore::Default));
         if (!at) {
-            platform::LogError("AutoPlayer: no button on the panel for the computer's call");
+            // The computer may name the turned suit in the second pass; a person's panel never offers it.
+            platform::LogWarning(fmt::format("AutoPlayer: the panel offers no \"{}\" here; passing instead",
+                                             rules::CallKindName(call.kind)));
+            at = TouchPoint("PassBtn#");
+        }
+        if (!at) {
+            platform::LogError("AutoPlayer: the panel cannot be touched");
             co_return;
         }
         ++calls;
         co_await Tap(*at);
         co_return;
     }
-    if (round->WaitingForHumanCard()) {
-        const rules::Card card = driver.ComputerCard();
+    if (answer->card) {
+        const rules::Card card = *answer->card;
         const auto at = TouchPoint(CardInstance::ObjectName(card));
         if (!at) {
             platform::LogError("AutoPlayer: the card " + card.Name() + " cannot be touched");

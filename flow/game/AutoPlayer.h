@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "flow/game/HumanSeatScript.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 #include "platform/time/Sequence.h"
@@ -39,6 +40,7 @@ private:
     platform::Sequence Drag(platform::Vec2 from, platform::Vec2 to);
 
     platform::SequenceHandle acting;
+    HumanSeatScript script;
     int calls = 0;
     int cardsPlayed = 0;
 };

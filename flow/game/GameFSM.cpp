@@ -143,6 +143,19 @@ void GameFSM::StartFromHall(const GameChoice& choice) {
     isGame = true;
 }
 
+void GameFSM::PlayLoneDeals(platform::GameMode mode) {
+    GameChoice choice;
+    choice.mode = mode;
+    choice.targetScore = kNoTarget;
+    shell::GameConst::GetInstance().gameMode = mode;
+    if (stateName == "gameMenu") {
+        pendingChoice = choice;
+        isInit = true;
+    } else {
+        StartFromHall(choice);
+    }
+}
+
 void GameFSM::PlayFromTitle(std::optional<platform::GameMode> mode) {
     GameChoice choice;
     choice.mode = mode.value_or(shell::GameConst::GetInstance().gameMode);
@@ -221,7 +234,8 @@ void GameFSM::OnStartGame() {
 
     // The game driver makes the seats, draws or reads the first player and keeps it.
     GameSetup setup{Game().gameMode, Game().targetScore, Game().Is_DeClaration};
-    driver = std::make_unique<GameDriver>(setup, dealRandom, platform::Preferences(), table);
+    driver = std::make_unique<GameDriver>(setup, dealRandom,
+                                          firstPlayerStore ? *firstPlayerStore : platform::Preferences(), table);
     RoundDriver& deals = driver->Round();
     deals.SetComputerSeats(computerSeats);
     deals.SetRecording(static_cast<bool>(recordSink));

@@ -19,6 +19,10 @@
 #include "platform/core/GameMode.h"
 #include "rules/Settlement.h"
 
+namespace platform {
+class PreferenceStore;
+}
+
 namespace flow {
 
 class GameDriver;
@@ -73,6 +77,9 @@ public:
     void SetComputerSeats(std::array<bool, 4> seats) { computerSeats = seats; }
     // The deals and the computer's choices draw from their own stream, seeded here.
     void SetDealSeed(std::uint64_t seed) { dealRandom.Seed(seed); }
+    // Where the first player is kept between games; the app's preferences unless set (a simulated
+    // run leaves the player's own alone).
+    void SetFirstPlayerStore(platform::PreferenceStore* store) { firstPlayerStore = store; }
     // Every finished deal (settled or thrown in) as one JSON line of the deal record (--trace).
     void SetRecording(std::function<void(const std::string& jsonLine)> sink) { recordSink = std::move(sink); }
 
@@ -84,6 +91,9 @@ public:
     void StartFromHall(const GameChoice& choice);
     // The title screen's Play button, while there is no hall: a Belote game to the first target.
     void PlayFromTitle(std::optional<platform::GameMode> mode = std::nullopt);
+    // Deals without end (--autoplay, tests): a game whose target no total reaches.
+    static constexpr int kNoTarget = 1 << 30;
+    void PlayLoneDeals(platform::GameMode mode);
     // Leaving the game from the in-game menu.
     void LeaveGame();
 
@@ -123,6 +133,7 @@ private:
     std::array<bool, 4> computerSeats{false, true, true, true};
     std::function<void(const std::string&)> recordSink;
     int dealsSettled = 0;
+    platform::PreferenceStore* firstPlayerStore = nullptr;
 };
 
 }  // namespace flow

@@ -129,6 +129,7 @@ platform::Sequence TableRound::AskCall(RoundNeed need) {
     if (IsHumanSeat(need.seat)) {
         humanCall.reset();
         humanCallPending = true;
+        ++humanQuestion;
         if (SelectTrumpCardModule* open = Panel()) open->OpenFor(need, driver.TurnedCard(), *this);
         co_await platform::WaitUntil([this] { return humanCall.has_value(); });
         humanCallPending = false;
@@ -234,6 +235,7 @@ void TableRound::PlayerTurn() {
     table.LimitGamerHandCardsShow(need.legal);
     table.BlockHand(false);
     humanCardPending = true;
+    ++humanQuestion;
     if (shell::GameConst::GetInstance().tipsOpen) {
         const double wait = shell::GameConst::GetInstance().quickGame ? kYourTurnHintQuick : kYourTurnHint;
         yourTurnHint = platform::Sequences().Start(Delayed(wait,

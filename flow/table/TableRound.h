@@ -49,6 +49,8 @@ public:
     bool WaitingForHumanCall() const { return humanCallPending; }
     bool WaitingForHumanCard() const { return humanCardPending; }
     bool IsHumanSeat(int seat) const { return !driver.IsComputerSeat(seat); }
+    // Counts the questions put to the human, so a script answers each one once.
+    int HumanQuestion() const { return humanQuestion; }
 
     // Deals dealt and thrown in by this table, for the flow's summary.
     int ThrownInCount() const { return thrownIn; }
@@ -80,6 +82,7 @@ private:
     bool humanCallPending = false;
     bool humanCardPending = false;
     bool turnedShown = false;
+    int humanQuestion = 0;
     std::size_t packetsShown = 0;
     int thrownIn = 0;
 };

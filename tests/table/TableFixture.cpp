@@ -71,24 +71,24 @@ bool TableFixture::RunUntil(const std::function<bool()>& done, double gameSecond
 bool TableFixture::ActAsHuman() {
     flow::TableRound* round = game->Round();
     if (!round) return false;
-    flow::RoundDriver& driver = round->Driver();
     if (round->WaitingForHumanCall()) {
         auto* panel = dynamic_cast<flow::SelectTrumpCardModule*>(
             ui::UIManager::GetInstance().FindModule(flow::SelectTrumpCardModule::ModuleName));
         if (!panel || !panel->IsOpen()) return false;
-        const rules::AuctionCall call = driver.ComputerCall();
+        const rules::AuctionCall call = *script.Answer(*round)->call;
         if (call.kind == rules::CallKind::Bid)
             for (int guard = 0; guard < 12 && panel->ChosenLevel() != call.level; ++guard)
                 if (const auto at = flow::AutoPlayer::TouchPoint(panel->ChosenLevel() < call.level ? "PlusBtn#" : "MinusBtn#"))
                     backend->TapCanvas(*at);
-        const auto at = flow::AutoPlayer::TouchPoint(flow::AutoPlayer::ButtonFor(call, panel->ChosenLevel()));
+        auto at = flow::AutoPlayer::TouchPoint(flow::AutoPlayer::ButtonFor(call, panel->ChosenLevel()));
+        if (!at) at = flow::AutoPlayer::TouchPoint("PassBtn#");  // a call the panel never offers
         EXPECT_TRUE(at.has_value());
         if (at) backend->TapCanvas(*at);
         ++humanCalls;
         return true;
     }
     if (round->WaitingForHumanCard() && Table().HandAcceptsTouches()) {
-        const std::string name = flow::CardInstance::ObjectName(driver.ComputerCard());
+        const std::string name = flow::CardInstance::ObjectName(*script.Answer(*round)->card);
         const auto at = flow::AutoPlayer::TouchPoint(name);
         EXPECT_TRUE(at.has_value()) << name << " cannot be touched";
         if (!at) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flow/game/GameFSM.h"
+#include "flow/game/HumanSeatScript.h"
 #include "platform/core/GameMode.h"
 #include "tests/support/HeadlessApp.h"
 
@@ -30,6 +31,7 @@ protected:
 
     flow::GameFSM* game = nullptr;
     bool humanActs = true;
+    flow::HumanSeatScript script;
     bool humanDrags = false;     // drag every card instead of tapping it
     int humanCards = 0;
     int humanCalls = 0;
