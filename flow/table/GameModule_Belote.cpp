@@ -29,7 +29,6 @@ std::function<ExperienceView()>& ExperienceSource() {
     return source;
 }
 
-std::string SeatName(const char* pattern, int seat) { return fmt::format(fmt::runtime(pattern), seat); }
 
 }  // namespace
 
@@ -76,23 +75,60 @@ static const char* SuitSpriteName(rules::CardSuit suit) {
     }
 }
 
-platform::Element* GameModule_Belote::Widget(const std::string& name) const {
-    auto it = allChildDic.find(name);
-    if (it == allChildDic.end() || !it->second) {
-        platform::LogError("GameModule: no widget \"" + name + "\"");
-        return nullptr;
-    }
-    return &it->second->RectTrans();
-}
-
-template <class T>
-T* GameModule_Belote::WidgetPart(const std::string& name) const {
-    platform::Element* e = Widget(name);
-    return e ? e->GetComponent<T>() : nullptr;
+ui::WidgetList<GameModule_Belote> GameModule_Belote::DeclaredWidgets() {
+    using M = GameModule_Belote;
+    static constexpr ui::WidgetBinding<M> widgets[] = {
+        ui::Bind<&M::seatPanels>("Player{0}#"),
+        ui::Bind<&M::heads>("HeadImage{0}#"),
+        ui::Bind<&M::ties>("Tie{0}#"),
+        ui::Bind<&M::names>("ShowBid{0}#"),
+        ui::Bind<&M::firstMarks>("CallNilFlag{0}#"),
+        ui::Bind<&M::trumpBadges>("CardSuitBg{0}#"),
+        ui::Bind<&M::trumpSuits>("CardSuit{0}#"),
+        ui::Bind<&M::contractBadges>("BidSuitAndScore{0}#"),
+        ui::Bind<&M::contractScores>("BidScore{0}#"),
+        ui::Bind<&M::contractSuits>("BidSuit{0}#"),
+        ui::Bind<&M::coinMarks>("CoinOrSurCoin{0}#"),
+        ui::Bind<&M::coinTexts>("CoinOrSurCoinText{0}#"),
+        ui::Bind<&M::callLabels>("PlayerCallBid{0}#"),
+        ui::Bind<&M::callTexts>("PlayerCallBid{0}#"),
+        ui::Bind<&M::bubbles>("ChatBubble{0}#"),
+        ui::Bind<&M::bubbleTexts>("ChatText{0}#"),
+        ui::Bind<&M::hands>("Player{0}HandCard#"),
+        ui::Bind<&M::drops>("DropPos{0}#"),
+        ui::Bind<&M::roots>("PlayerRoot{0}#"),
+        ui::Bind<&M::usNowScore>("UsNowScore#"),
+        ui::Bind<&M::theirNowScore>("TheirNowScore#"),
+        ui::Bind<&M::usTotalScore>("UsTotalScore#"),
+        ui::Bind<&M::theirTotalScore>("TheirTotalScore#"),
+        ui::Bind<&M::goal>("Goal#"),
+        ui::Bind<&M::tableBg>("TableBG#"),
+        ui::Bind<&M::tableLogo>("TableLogo#"),
+        ui::Bind<&M::modeMark>("GameModeMark#"),
+        ui::Bind<&M::expBar>("ExpProgressImage#"),
+        ui::Bind<&M::levelImage>("LvImage#"),
+        ui::Bind<&M::levelText>("LVLText#"),
+        ui::Bind<&M::percent>("Percent#"),
+        ui::Bind<&M::previousButton>("PreviousRoundCards#"),
+        ui::Bind<&M::previousRoundButton>("PreviousRoundCards#"),
+        ui::Bind<&M::previousPanel>("CardsPanel#"),
+        ui::Bind<&M::littleCards>("LittleCard{0}#"),
+        ui::Bind<&M::menuButton>("GameModeButton#"),
+        ui::Bind<&M::gameModeButton>("GameModeButton#"),
+        ui::Bind<&M::deckPile>("CardsList#"),
+        ui::Bind<&M::handGlow>("HandGlow#"),
+        ui::Bind<&M::hintBox>("HintBox#"),
+        ui::Bind<&M::hintText>("HintText#"),
+        ui::Bind<&M::dealResult>("DealResult#"),
+        ui::Bind<&M::dealResultTitle>("DealResultTitle#"),
+        ui::Bind<&M::dealResultUs>("DealResultUs#"),
+        ui::Bind<&M::dealResultThem>("DealResultThem#"),
+    };
+    return widgets;
 }
 
 void GameModule_Belote::OnModuleCreated() {
-    BindWidgets();
+    GatherSeats();
     shell::GameConst::GameConfigSetting();  // the game clock and the volume
     isLookingOther = false;
     SetExpInfo();
@@ -103,58 +139,15 @@ void GameModule_Belote::OnDestroy() {
     UIModuleBase::OnDestroy();
 }
 
-void GameModule_Belote::BindWidgets() {
-    for (int i = 0; i < 4; ++i) {
-        SeatWidgets& s = seats[static_cast<std::size_t>(i)];
-        s.panel = Widget(SeatName("Player{0}#", i));
-        s.head = WidgetPart<platform::Image>(SeatName("HeadImage{0}#", i));
-        s.tie = WidgetPart<platform::Image>(SeatName("Tie{0}#", i));
-        s.name = WidgetPart<platform::Text>(SeatName("ShowBid{0}#", i));
-        s.firstMark = Widget(SeatName("CallNilFlag{0}#", i));
-        s.trumpBadge = Widget(SeatName("CardSuitBg{0}#", i));
-        s.trumpSuit = WidgetPart<platform::Image>(SeatName("CardSuit{0}#", i));
-        s.contractBadge = Widget(SeatName("BidSuitAndScore{0}#", i));
-        s.contractScore = WidgetPart<platform::Text>(SeatName("BidScore{0}#", i));
-        s.contractSuit = WidgetPart<platform::Image>(SeatName("BidSuit{0}#", i));
-        s.coinMark = Widget(SeatName("CoinOrSurCoin{0}#", i));
-        s.coinText = WidgetPart<platform::Text>(SeatName("CoinOrSurCoinText{0}#", i));
-        s.callLabel = Widget(SeatName("PlayerCallBid{0}#", i));
-        s.callText = WidgetPart<platform::Text>(SeatName("PlayerCallBid{0}#", i));
-        s.bubble = Widget(SeatName("ChatBubble{0}#", i));
-        s.bubbleText = WidgetPart<platform::Text>(SeatName("ChatText{0}#", i));
-        s.hand = Widget(SeatName("Player{0}HandCard#", i));
-        s.drop = Widget(SeatName("DropPos{0}#", i));
-        s.root = Widget(SeatName("PlayerRoot{0}#", i));
-    }
-    usNowScore = WidgetPart<platform::Text>("UsNowScore#");
-    theirNowScore = WidgetPart<platform::Text>("TheirNowScore#");
-    usTotalScore = WidgetPart<platform::Text>("UsTotalScore#");
-    theirTotalScore = WidgetPart<platform::Text>("TheirTotalScore#");
-    goal = WidgetPart<platform::Text>("Goal#");
-    tableBg = WidgetPart<platform::Image>("TableBG#");
-    tableLogo = WidgetPart<platform::Image>("TableLogo#");
-    modeMark = Widget("GameModeMark#");
-    expBar = WidgetPart<platform::Image>("ExpProgressImage#");
-    levelImage = WidgetPart<platform::Image>("LvImage#");
-    levelText = WidgetPart<platform::Text>("LVLText#");
-    percent = WidgetPart<platform::Text>("Percent#");
-    previousButton = Widget("PreviousRoundCards#");
-    previousPanel = Widget("CardsPanel#");
-    for (int i = 0; i < 4; ++i)
-        littleCards[static_cast<std::size_t>(i)] = WidgetPart<platform::Image>(SeatName("LittleCard{0}#", i));
-    menuButton = Widget("GameModeButton#");
-    deckPile = Widget("CardsList#");
-    handGlow = Widget("HandGlow#");
-    hintBox = Widget("HintBox#");
-    hintText = WidgetPart<platform::Text>("HintText#");
-    dealResult = Widget("DealResult#");
-    dealResultTitle = WidgetPart<platform::Text>("DealResultTitle#");
-    dealResultUs = WidgetPart<platform::Text>("DealResultUs#");
-    dealResultThem = WidgetPart<platform::Text>("DealResultThem#");
-
+void GameModule_Belote::GatherSeats() {
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        seats[i] = {seatPanels[i],  heads[i],      ties[i],          names[i],     firstMarks[i],
+                    trumpBadges[i], trumpSuits[i], contractBadges[i], contractScores[i], contractSuits[i],
+                    coinMarks[i],   coinTexts[i],  callLabels[i],    callTexts[i], bubbles[i],
+                    bubbleTexts[i], hands[i],      drops[i],         roots[i]};
     const platform::LifeWatch alive = Watch();
-    if (auto* button = previousButton ? previousButton->GetComponent<platform::Button>() : nullptr)
-        button->OnClick().AddListener([this, alive] {
+    if (previousRoundButton)
+        previousRoundButton->OnClick().AddListener([this, alive] {
             if (!platform::Expired(alive)) TogglePreviousRoundPanel();
         });
 }
@@ -347,7 +340,7 @@ void GameModule_Belote::HideDealResult() {
 }
 
 void GameModule_Belote::ClickNewGameBtn() {
-    auto* button = menuButton ? menuButton->GetComponent<platform::Button>() : nullptr;
+    platform::Button* button = gameModeButton;
     if (!button) return;
     button->OnClick().RemoveAllListeners();
     const platform::LifeWatch alive = Watch();

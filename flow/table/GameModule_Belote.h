@@ -18,7 +18,7 @@
 #include "rules/AuctionCall.h"
 #include "rules/Card.h"
 #include "rules/TableView.h"
-#include "shell/ui/UIModuleBase.h"
+#include "shell/ui/BoundModule.h"
 
 namespace platform {
 class Image;
@@ -38,8 +38,12 @@ struct ExperienceView {
     int needed = 10;
 };
 
-class GameModule_Belote : public ui::UIModuleBase, public rules::TableView, public players::DecisionView {
+class GameModule_Belote : public ui::BoundModule<GameModule_Belote>,
+                          public rules::TableView,
+                          public players::DecisionView {
 public:
+    static ui::WidgetList<GameModule_Belote> DeclaredWidgets();
+
     static constexpr const char* ModuleName = "GameModule";
     static constexpr float kHandAreaHeight = 330;  // canvas units above the bottom still "in the hand"
 
@@ -173,11 +177,8 @@ private:
         platform::Element* root = nullptr;
     };
 
-    // Every widget the screen uses, found once by name.
-    void BindWidgets();
-    platform::Element* Widget(const std::string& name) const;
-    template <class T>
-    T* WidgetPart(const std::string& name) const;
+    // Groups the declared per-seat widgets by seat.
+    void GatherSeats();
     void SetText(platform::Text* text, const std::string& value);
     void CountScore(platform::Text* text, int from, int to);
     void UpdatePreviousRoundCards(const std::vector<rules::Card>& cards);
@@ -186,6 +187,15 @@ private:
     std::vector<CardInstance*> Hand(int seat) const;
 
     std::array<SeatWidgets, 4> seats{};
+    // The per-seat widgets as declared, index = seat.
+    template <class Part>
+    using PerSeat = std::array<Part*, 4>;
+    PerSeat<platform::Element> seatPanels{}, firstMarks{}, trumpBadges{}, contractBadges{}, coinMarks{},
+        callLabels{}, bubbles{}, hands{}, drops{}, roots{};
+    PerSeat<platform::Image> heads{}, ties{}, trumpSuits{}, contractSuits{};
+    PerSeat<platform::Text> names{}, contractScores{}, coinTexts{}, callTexts{}, bubbleTexts{};
+    platform::Button* previousRoundButton = nullptr;
+    platform::Button* gameModeButton = nullptr;
     platform::Text* usNowScore = nullptr;
     platform::Text* theirNowScore = nullptr;
     platform::Text* usTotalScore = nullptr;
@@ -200,7 +210,7 @@ private:
     platform::Text* percent = nullptr;
     platform::Element* previousButton = nullptr;
     platform::Element* previousPanel = nullptr;
-    std::array<platform::Image*, 4> littleCards{};
+    PerSeat<platform::Image> littleCards{};
     platform::Element* menuButton = nullptr;
     platform::Element* deckPile = nullptr;
     platform::Element* handGlow = nullptr;

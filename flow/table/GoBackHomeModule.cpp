@@ -13,11 +13,10 @@
 namespace flow {
 namespace {
 
-void OnClick(ui::UIModuleBase& module, const char* widget, std::function<void()> handler) {
-    ui::UIWidget* found = module.FindWidget(widget);
-    if (!found || !found->Button()) return;
+void OnClick(ui::UIModuleBase& module, platform::Button* button, std::function<void()> handler) {
+    if (!button) return;
     const platform::LifeWatch alive = module.Watch();
-    found->Button()->OnClick().AddListener([alive, handler = std::move(handler)] {
+    button->OnClick().AddListener([alive, handler = std::move(handler)] {
         if (!platform::Expired(alive)) handler();
     });
 }
@@ -26,34 +25,39 @@ void PlaySwitchSound() { ui::SoundManager::GetInstance().PlaySound(ui::SoundType
 
 }  // namespace
 
-platform::Switch* GoBackHomeModule::SwitchOf(const char* widget) const {
-    ui::UIWidget* found = FindWidget(widget);
-    return found ? found->Switch() : nullptr;
+ui::WidgetList<GoBackHomeModule> GoBackHomeModule::DeclaredWidgets() {
+    using M = GoBackHomeModule;
+    static constexpr ui::WidgetBinding<M> widgets[] = {
+        ui::Bind<&M::resumeBtn>("ResumeBtn#"),     ui::Bind<&M::leaveBtn>("LeaveBtn#"),
+        ui::Bind<&M::speedSwitch>("SpeedSwitch#"), ui::Bind<&M::soundSwitch>("SoundSwitch#"),
+        ui::Bind<&M::hintsSwitch>("HintsSwitch#"), ui::Bind<&M::speedValue>("SpeedValue#"),
+        ui::Bind<&M::soundValue>("SoundValue#"),   ui::Bind<&M::hintsValue>("HintsValue#"),
+    };
+    return widgets;
 }
 
 void GoBackHomeModule::OnModuleCreated() {
-    OnClick(*this, "ResumeBtn#", [this] { CloseThisView(); });
-    OnClick(*this, "LeaveBtn#", [this] { OnHome(); });
+    OnClick(*this, resumeBtn, [this] { CloseThisView(); });
+    OnClick(*this, leaveBtn, [this] { OnHome(); });
     struct Binding {
-        const char* widget;
+        platform::Switch* control;
         void (GoBackHomeModule::*handler)(bool);
     };
-    static constexpr Binding Bindings[] = {{"SpeedSwitch#", &GoBackHomeModule::OnSpeedValueChange},
-                                           {"SoundSwitch#", &GoBackHomeModule::OnSoundValueChange},
-                                           {"HintsSwitch#", &GoBackHomeModule::OnTipsOpenChange}};
+    const Binding bindings[] = {{speedSwitch, &GoBackHomeModule::OnSpeedValueChange},
+                                {soundSwitch, &GoBackHomeModule::OnSoundValueChange},
+                                {hintsSwitch, &GoBackHomeModule::OnTipsOpenChange}};
     const platform::LifeWatch alive = Watch();
-    for (const Binding& b : Bindings)
-        if (platform::Switch* sw = SwitchOf(b.widget)) {
+    for (const Binding& b : bindings)
+        if (b.control) {
             const auto handler = b.handler;
-            sw->OnValueChanged().AddListener([this, alive, handler](bool on) {
+            b.control->OnValueChanged().AddListener([this, alive, handler](bool on) {
                 if (!platform::Expired(alive)) (this->*handler)(on);
             });
         }
 }
 
-void GoBackHomeModule::SetValueText(const char* widget, const char* key) {
-    if (ui::UIWidget* found = FindWidget(widget); found && found->Text())
-        found->Text()->SetText(GameModule_Belote::Localized(key));
+void GoBackHomeModule::SetValueText(platform::Text* text, const char* key) {
+    if (text) text->SetText(GameModule_Belote::Localized(key));
 }
 
 void GoBackHomeModule::OpenOver(GameModule_Belote& over) {
@@ -61,12 +65,12 @@ void GoBackHomeModule::OpenOver(GameModule_Belote& over) {
     const shell::GameConst& settings = shell::GameConst::GetInstance();
     // Set from the settings without a sound and without a change.
     playSound = false;
-    if (platform::Switch* sw = SwitchOf("SpeedSwitch#")) sw->SetIsOnWithoutNotify(settings.quickGame);
-    if (platform::Switch* sw = SwitchOf("SoundSwitch#")) sw->SetIsOnWithoutNotify(settings.soundsOpen);
-    if (platform::Switch* sw = SwitchOf("HintsSwitch#")) sw->SetIsOnWithoutNotify(settings.tipsOpen);
-    SetValueText("SpeedValue#", settings.quickGame ? "Fast" : "Slow");
-    SetValueText("SoundValue#", settings.soundsOpen ? "ON" : "OFF");
-    SetValueText("HintsValue#", settings.tipsOpen ? "ON" : "OFF");
+    if (speedSwitch) speedSwitch->SetIsOnWithoutNotify(settings.quickGame);
+    if (soundSwitch) soundSwitch->SetIsOnWithoutNotify(settings.soundsOpen);
+    if (hintsSwitch) hintsSwitch->SetIsOnWithoutNotify(settings.tipsOpen);
+    SetValueText(speedValue, settings.quickGame ? "Fast" : "Slow");
+    SetValueText(soundValue, settings.soundsOpen ? "ON" : "OFF");
+    SetValueText(hintsValue, settings.tipsOpen ? "ON" : "OFF");
     playSound = true;
     GetElement().SetActive(true);
     GetElement().SetAsLastSibling();
@@ -76,7 +80,7 @@ void GoBackHomeModule::OnSpeedValueChange(bool fast) {
     if (!playSound) return;
     PlaySwitchSound();
     shell::GameConst::GetInstance().quickGame = fast;
-    SetValueText("SpeedValue#", fast ? "Fast" : "Slow");
+    SetValueText(speedValue, fast ? "Fast" : "Slow");
 }
 
 void GoBackHomeModule::OnSoundValueChange(bool on) {
@@ -84,14 +88,14 @@ void GoBackHomeModule::OnSoundValueChange(bool on) {
     shell::GameConst::GetInstance().soundsOpen = on;
     platform::Audio().SetMasterVolumeOn(on);
     if (on) PlaySwitchSound();
-    SetValueText("SoundValue#", on ? "ON" : "OFF");
+    SetValueText(soundValue, on ? "ON" : "OFF");
 }
 
 void GoBackHomeModule::OnTipsOpenChange(bool on) {
     if (!playSound) return;
     PlaySwitchSound();
     shell::GameConst::GetInstance().tipsOpen = on;
-    SetValueText("HintsValue#", on ? "ON" : "OFF");
+    SetValueText(hintsValue, on ? "ON" : "OFF");
 }
 
 void GoBackHomeModule::CloseThisView() {
@@ -113,9 +117,17 @@ void GoBackHomeModule::OnHome() {
     }
 }
 
+ui::WidgetList<InitParamsModule> InitParamsModule::DeclaredWidgets() {
+    static constexpr ui::WidgetBinding<InitParamsModule> widgets[] = {
+        ui::Bind<&InitParamsModule::leaveConfirmBtn>("LeaveConfirmBtn#"),
+        ui::Bind<&InitParamsModule::stayBtn>("StayBtn#"),
+    };
+    return widgets;
+}
+
 void InitParamsModule::OnModuleCreated() {
-    OnClick(*this, "LeaveConfirmBtn#", [this] { OnClickBack(); });
-    OnClick(*this, "StayBtn#", [this] { OnClickContinue(); });
+    OnClick(*this, leaveConfirmBtn, [this] { OnClickBack(); });
+    OnClick(*this, stayBtn, [this] { OnClickContinue(); });
 }
 
 void InitParamsModule::OnClickBack() {

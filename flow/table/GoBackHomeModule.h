@@ -4,18 +4,22 @@
 #include <functional>
 #include <string_view>
 
-#include "shell/ui/UIModuleBase.h"
+#include "shell/ui/BoundModule.h"
 
 namespace platform {
+class Button;
 class Switch;
-}
+class Text;
+}  // namespace platform
 
 namespace flow {
 
 class GameModule_Belote;
 
-class GoBackHomeModule : public ui::UIModuleBase {
+class GoBackHomeModule : public ui::BoundModule<GoBackHomeModule> {
 public:
+    static ui::WidgetList<GoBackHomeModule> DeclaredWidgets();
+
     static constexpr const char* ModuleName = "GoBackHomeModule";
 
     std::string_view KindName() const override { return "GoBackHomeModule"; }
@@ -32,16 +36,25 @@ private:
     void OnSpeedValueChange(bool fast);
     void OnSoundValueChange(bool on);
     void OnTipsOpenChange(bool on);
-    void SetValueText(const char* widget, const char* key);
-    platform::Switch* SwitchOf(const char* widget) const;
+    static void SetValueText(platform::Text* text, const char* key);
 
+    platform::Button* resumeBtn = nullptr;
+    platform::Button* leaveBtn = nullptr;
+    platform::Switch* speedSwitch = nullptr;
+    platform::Switch* soundSwitch = nullptr;
+    platform::Switch* hintsSwitch = nullptr;
+    platform::Text* speedValue = nullptr;
+    platform::Text* soundValue = nullptr;
+    platform::Text* hintsValue = nullptr;
     GameModule_Belote* table = nullptr;
     bool playSound = false;
 };
 
 // The confirmation before leaving a game for the hall.
-class InitParamsModule : public ui::UIModuleBase {
+class InitParamsModule : public ui::BoundModule<InitParamsModule> {
 public:
+    static ui::WidgetList<InitParamsModule> DeclaredWidgets();
+
     static constexpr const char* ModuleName = "InitParamsModule";
 
     std::string_view KindName() const override { return "InitParamsModule"; }
@@ -54,6 +67,10 @@ public:
 
 protected:
     void OnModuleCreated() override;
+
+private:
+    platform::Button* leaveConfirmBtn = nullptr;
+    platform::Button* stayBtn = nullptr;
 };
 
 }  // namespace flow

@@ -14,52 +14,44 @@
 #include "shell/ui/SoundManager.h"
 
 namespace flow {
-namespace {
-
-constexpr const char* SuitSprites[6] = {"Suit_Spade", "Suit_Heart", "Suit_Club",
-                                        "Suit_Diamond", "Suit_AllTrump", "Suit_NoTrump"};
-
-std::string SuitButtonName(std::size_t index) { return "SuitBtn" + std::to_string(index) + "#"; }
-
-}  // namespace
+ui::WidgetList<SelectTrumpCardModule> SelectTrumpCardModule::DeclaredWidgets() {
+    using M = SelectTrumpCardModule;
+    static constexpr ui::WidgetBinding<M> widgets[] = {
+        ui::Bind<&M::titleText>("TitleText#"),     ui::Bind<&M::cardSample>("CardSample#"),
+        ui::Bind<&M::panelBg>("PanelBg#"),         ui::Bind<&M::bidScoreBg>("BidScoreBg#"),
+        ui::Bind<&M::bidScoreText>("BidScoreText#"), ui::Bind<&M::minusBtn>("MinusBtn#"),
+        ui::Bind<&M::plusBtn>("PlusBtn#"),         ui::Bind<&M::takeBtn>("TakeBtn#"),
+        ui::Bind<&M::passBtn>("PassBtn#"),         ui::Bind<&M::coincheBtn>("CoincheBtn#"),
+        ui::Bind<&M::surcoincheBtn>("SurcoincheBtn#"), ui::Bind<&M::suitBtns>("SuitBtn{0}#"),
+    };
+    return widgets;
+}
 
 void SelectTrumpCardModule::OnModuleCreated() {
-    Bind("TakeBtn#", &SelectTrumpCardModule::OnTake);
-    Bind("PassBtn#", &SelectTrumpCardModule::OnPass);
-    Bind("CoincheBtn#", &SelectTrumpCardModule::OnCoinche);
-    Bind("SurcoincheBtn#", &SelectTrumpCardModule::OnSurcoinche);
-    Bind("MinusBtn#", &SelectTrumpCardModule::OnMinus);
-    Bind("PlusBtn#", &SelectTrumpCardModule::OnPlus);
-    for (std::size_t i = 0; i < SuitButtons.size(); ++i) BindSuit(i);
+    OnClick(takeBtn, [this] { OnTake(); });
+    OnClick(passBtn, [this] { OnPass(); });
+    OnClick(coincheBtn, [this] { OnCoinche(); });
+    OnClick(surcoincheBtn, [this] { OnSurcoinche(); });
+    OnClick(minusBtn, [this] { OnMinus(); });
+    OnClick(plusBtn, [this] { OnPlus(); });
+    for (std::size_t i = 0; i < suitBtns.size(); ++i) OnClick(suitBtns[i], [this, i] { OnSuit(i); });
 }
 
-void SelectTrumpCardModule::Bind(const char* name, void (SelectTrumpCardModule::*handler)()) {
-    ui::UIWidget* widget = FindWidget(name);
-    if (!widget || !widget->Button()) return;
+void SelectTrumpCardModule::OnClick(platform::Button* button, std::function<void()> handler) {
+    if (!button) return;
     const platform::LifeWatch alive = Watch();
-    widget->Button()->OnClick().AddListener([this, alive, handler] {
+    button->OnClick().AddListener([alive, handler = std::move(handler)] {
         if (platform::Expired(alive)) return;
         ui::SoundManager::GetInstance().PlaySound(ui::SoundType::CommonBtnClick);
-        (this->*handler)();
+        handler();
     });
 }
 
-void SelectTrumpCardModule::BindSuit(std::size_t index) {
-    ui::UIWidget* widget = FindWidget(SuitButtonName(index));
-    if (!widget || !widget->Button()) return;
-    const platform::LifeWatch alive = Watch();
-    widget->Button()->OnClick().AddListener([this, alive, index] {
-        if (platform::Expired(alive)) return;
-        ui::SoundManager::GetInstance().PlaySound(ui::SoundType::CommonBtnClick);
-        OnSuit(index);
-    });
-}
-
-void SelectTrumpCardModule::Show(const char* name, bool shown, platform::Vec2 at) {
-    ui::UIWidget* widget = FindWidget(name);
-    if (!widget) return;
-    widget->RectTrans().SetActive(shown);
-    if (shown) widget->RectTrans().SetAnchoredPosition(at);
+void SelectTrumpCardModule::Show(platform::Button* button, bool shown, platform::Vec2 at) {
+    if (!button) return;
+    platform::Element& e = button->GetElement();
+    e.SetActive(shown);
+    if (shown) e.SetAnchoredPosition(at);
 }
 
 rules::BidScore SelectTrumpCardModule::LowestLevel() {
@@ -79,64 +71,60 @@ void SelectTrumpCardModule::OpenFor(const RoundNeed& need, const std::optional<r
     const rules::GameController& game = rules::GameController::GetInstance();
 
     std::string title;
-    for (std::size_t i = 0; i < SuitButtons.size(); ++i) Show(SuitButtonName(i).c_str(), false);
-    Show("TakeBtn#", false);
-    Show("CoincheBtn#", false);
-    Show("SurcoincheBtn#", false);
-    Show("MinusBtn#", false);
-    Show("PlusBtn#", false);
-    Show("TurnedSuit#", false);
-    if (ui::UIWidget* bg = FindWidget("BidScoreText#")) bg->RectTrans().Parent()->SetActive(false);
+    for (platform::Button* b : suitBtns) Show(b, false);
+    for (platform::Button* b : {takeBtn, coincheBtn, surcoincheBtn, minusBtn, plusBtn}) Show(b, false);
+    if (cardSample) cardSample->GetElement().SetActive(false);
+    if (bidScoreBg) bidScoreBg->SetActive(false);
 
     if (!coincheMode && need.round == rules::SelectRound::Round01) {
         title = GameModule_Belote::Localized("TakeTitle");
-        Show("TurnedSuit#", true, {0, 70});
-        if (ui::UIWidget* suit = FindWidget("TurnedSuit#"); suit && suit->Image() && turned)
-            suit->Image()->SetSprite(themes::SpriteManger::GetInterfaceSprite(
-                SuitSprites[static_cast<std::size_t>(turned->cardSuit) & 3]));
-        Show("TakeBtn#", true, {-190, -130});
-        Show("PassBtn#", true, {190, -130});
+        if (cardSample && turned) {
+            cardSample->GetElement().SetActive(true);
+            cardSample->SetSprite(themes::SpriteManger::GetCardFaceSprite(turned->Name()));
+        }
+        Show(takeBtn, true, {-190, -130});
+        Show(passBtn, true, {190, -130});
     } else if (!coincheMode) {
         title = GameModule_Belote::Localized("ChooseTrumpTitle");
-        for (std::size_t i = 0; i < 4; ++i) {
-            const bool offered = !turned || SuitButtons[i] != turned->cardSuit;
-            Show(SuitButtonName(i).c_str(), offered, {-330.0f + 220.0f * static_cast<float>(i), 40});
-        }
-        Show("PassBtn#", true, {0, -130});
+        // The turned card's suit is not offered again.
+        for (std::size_t i = 0; i < 4; ++i)
+            Show(suitBtns[i], !turned || SuitButtons[i] != turned->cardSuit,
+                 {-330.0f + 220.0f * static_cast<float>(i), 40});
+        Show(passBtn, true, {0, -130});
     } else {
         const bool ourBid = game.hasBid && rules::GroupOfSeat(game.hasBidPlayerIndex) == rules::Group::US;
         if (need.round == rules::SelectRound::RoundSurCoinche) {
             title = GameModule_Belote::Localized("Surcoinche");
-            Show("SurcoincheBtn#", true, {-190, -130});
-            Show("PassBtn#", true, {190, -130});
+            Show(surcoincheBtn, true, {-190, -130});
+            Show(passBtn, true, {190, -130});
         } else if (need.round == rules::SelectRound::RoundCoinche) {
             title = GameModule_Belote::Localized("Coinche");
-            Show("CoincheBtn#", true, {-190, -130});
-            Show("PassBtn#", true, {190, -130});
+            Show(coincheBtn, true, {-190, -130});
+            Show(passBtn, true, {190, -130});
         } else {
             title = GameModule_Belote::Localized("BidTitle");
             level = LowestLevel();
             const bool canRaise = !game.hasBid || game.bidScore != rules::BidScore::Generale;
             if (canRaise) {
-                Show("MinusBtn#", true, {-170, 90});
-                Show("PlusBtn#", true, {170, 90});
-                if (ui::UIWidget* text = FindWidget("BidScoreText#")) text->RectTrans().Parent()->SetActive(true);
-                for (std::size_t i = 0; i < SuitButtons.size(); ++i)
-                    Show(SuitButtonName(i).c_str(), true, {-375.0f + 150.0f * static_cast<float>(i), -20});
+                Show(minusBtn, true, {-170, 90});
+                Show(plusBtn, true, {170, 90});
+                if (bidScoreBg) bidScoreBg->SetActive(true);
+                for (std::size_t i = 0; i < suitBtns.size(); ++i)
+                    Show(suitBtns[i], true, {-375.0f + 150.0f * static_cast<float>(i), -20});
             }
             const bool canCoinche = game.hasBid && !ourBid && !game.hasCoinche;
-            Show("CoincheBtn#", canCoinche, {0, -130});
-            Show("PassBtn#", true, {canCoinche ? 300.0f : 0.0f, -130});
+            Show(coincheBtn, canCoinche, {-190, -130});
+            Show(passBtn, true, {canCoinche ? 190.0f : 0.0f, -130});
             RefreshLevel();
         }
     }
-    if (ui::UIWidget* t = FindWidget("TitleText#"); t && t->Text()) t->Text()->SetText(title);
+    if (titleText) titleText->SetText(title);
     platform::Element& root = GetElement();
     root.SetActive(true);
     root.SetAsLastSibling();
-    if (ui::UIWidget* bg = FindWidget("PanelBg#")) {
-        bg->RectTrans().SetLocalScale({0.85f, 0.85f, 1});
-        platform::ScaleTo(bg->RectTrans(), 1, 0.2).SetEase(platform::EaseType::OutBack);
+    if (panelBg) {
+        panelBg->SetLocalScale({0.85f, 0.85f, 1});
+        platform::ScaleTo(*panelBg, 1, 0.2).SetEase(platform::EaseType::OutBack);
     }
 }
 
@@ -146,8 +134,7 @@ void SelectTrumpCardModule::ClosePanel() {
 }
 
 void SelectTrumpCardModule::RefreshLevel() {
-    if (ui::UIWidget* text = FindWidget("BidScoreText#"); text && text->Text())
-        text->Text()->SetText(rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(level)]);
+    if (bidScoreText) bidScoreText->SetText(rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(level)]);
 }
 
 void SelectTrumpCardModule::Call(const rules::AuctionCall& call) {

@@ -3,13 +3,14 @@
 // suit or pass) and of the Coinche auction (a level with minus and plus, six suit buttons that bid
 // it, pass, coinche and surcoinche). It only offers calls; the round driver judges them.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "flow/round/RoundNeed.h"
 #include "rules/AuctionCall.h"
 #include "rules/Card.h"
-#include "shell/ui/UIModuleBase.h"
+#include "shell/ui/BoundModule.h"
 
 namespace platform {
 class Button;
@@ -21,8 +22,10 @@ namespace flow {
 
 class HumanSeatInput;
 
-class SelectTrumpCardModule : public ui::UIModuleBase {
+class SelectTrumpCardModule : public ui::BoundModule<SelectTrumpCardModule> {
 public:
+    static ui::WidgetList<SelectTrumpCardModule> DeclaredWidgets();
+
     static constexpr const char* ModuleName = "SelectTrumpCardModule";
     // The suit buttons, in order: spade, heart, club, diamond, all trumps, no trump.
     static constexpr std::array<rules::CardSuit, 6> SuitButtons = {rules::CardSuit::Spade,   rules::CardSuit::Heart,
@@ -42,9 +45,8 @@ protected:
     void OnModuleCreated() override;
 
 private:
-    void Bind(const char* name, void (SelectTrumpCardModule::*handler)());
-    void BindSuit(std::size_t index);
-    void Show(const char* name, bool shown, platform::Vec2 at = {});
+    void OnClick(platform::Button* button, std::function<void()> handler);
+    static void Show(platform::Button* button, bool shown, platform::Vec2 at = {});
     void Call(const rules::AuctionCall& call);
     void OnTake();
     void OnPass();
@@ -56,6 +58,19 @@ private:
     void RefreshLevel();
     // The lowest level the human may bid now.
     static rules::BidScore LowestLevel();
+
+    platform::Text* titleText = nullptr;
+    platform::Image* cardSample = nullptr;
+    platform::Element* panelBg = nullptr;
+    platform::Element* bidScoreBg = nullptr;
+    platform::Text* bidScoreText = nullptr;
+    platform::Button* minusBtn = nullptr;
+    platform::Button* plusBtn = nullptr;
+    platform::Button* takeBtn = nullptr;
+    platform::Button* passBtn = nullptr;
+    platform::Button* coincheBtn = nullptr;
+    platform::Button* surcoincheBtn = nullptr;
+    std::array<platform::Button*, 6> suitBtns{};
 
     HumanSeatInput* input = nullptr;
     RoundNeed asked;

@@ -24,10 +24,12 @@ int CountNamed(const platform::Element& root, std::string_view prefix) {
 }  // namespace
 
 void TableFixture::SetUp() {
-    windowWidth = 1280;
-    windowHeight = 720;
+    if (windowWidth == 1920) {  // the fixture's default: a phone held sideways, as the game opens
+        windowWidth = 1280;
+        windowHeight = 720;
+    }
     HeadlessApp::SetUp();
-    app::ConnectGameServices({std::string("en"), false});
+    app::ConnectGameServices({language, false});
     game = platform::CurrentScene().SystemRoot().CreateChild("GameFSM")->AddComponent<flow::GameFSM>();
     game->SetRecording([this](const std::string& line) { records.push_back(line); });
 }

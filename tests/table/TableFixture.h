@@ -38,6 +38,7 @@ protected:
     std::vector<std::string> states;  // every state entered, in order
     std::vector<std::string> records;  // the deal record's lines
     double frameSeconds = 1.0 / 60;
+    std::string language = "en";
 };
 
 }  // namespace flow_test
