@@ -16,6 +16,10 @@
 #include "flow/game/AutoPlayer.h"
 #include "flow/game/AutoplayRun.h"
 #include "flow/game/GameFSM.h"
+#include "flow/table/GameModule_Belote.h"
+#include "progress/rank/PlayerRank.h"
+#include "progress/stats/PlayerStatsInfo.h"
+#include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
 #include "shell/settings/GameConst.h"
 #include "platform/core/AppContext.h"
@@ -161,6 +165,8 @@ void App::ShowFirstScreen() {
         title->onPlay = [] {
             if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();
         };
+    // The computer's deals at the player's seat (--autoplay) are not the player's: no statistics.
+    if (!options.autoplay) ConnectProgress(*game);
     // The title screen stands in for the hall until the hall exists.
     game->screens.closeHall = [] { ui::UIManager::GetInstance().CloseModuleWithoutAnime(TitleModule::Name); };
     game->screens.showHall = [] { ui::UIManager::GetInstance().OpenModule(TitleModule::Name); };
@@ -173,6 +179,24 @@ void App::ShowFirstScreen() {
         scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
         game->PlayLoneDeals(options.mode);
     }
+}
+
+void App::ConnectProgress(flow::GameFSM& game) {
+    // What the lobby will load before the first game: the player's statistics and level, so that a
+    // game played now adds to them rather than starting them over.
+    progress::PlayerStatsInfo::LoadData();
+    progress::PlayerRank::RankLoad();
+    game.screens.gameStarted = [] { progress::PlayerStatsInfo::Update_GameStart(); };
+    game.screens.gameEnded = [] {
+        const rules::GameController& table = rules::GameController::GetInstance();
+        progress::PlayerStatsInfo::Update_GameEnd(table.winner == rules::Group::US, table.UsTotalScore);
+    };
+    flow::GameModule_Belote::SetContractsTakenSink(
+        [](bool isOurs) { progress::StatsRecorder::GetInstance().Update_ContractsTaken(isOurs); });
+    flow::GameModule_Belote::SetExperienceSource([] {
+        const progress::ExpBarValues bar = progress::PlayerRank::ExpBar();
+        return flow::ExperienceView{progress::PlayerRank::GetInstance().lelvel, bar.gained, bar.span};
+    });
 }
 
 int App::RunFrames() {

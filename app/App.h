@@ -12,6 +12,10 @@ class MemoryPreferenceStore;
 class SdlBackend;
 }  // namespace platform
 
+namespace flow {
+class GameFSM;
+}
+
 namespace app {
 
 class App {
@@ -26,6 +30,8 @@ private:
     bool StartBackend();
     // The screens of the game are made here; the lobby replaces the title screen when it lands.
     void ShowFirstScreen();
+    // The statistics, the level and the experience bar, joined to the game's state machine.
+    void ConnectProgress(flow::GameFSM& game);
     int RunFrames();
     // --headless --autoplay N: the deals as fast as the frames go, then a summary.
     int RunAutoplay();

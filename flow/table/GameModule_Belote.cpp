@@ -30,7 +30,20 @@ std::function<ExperienceView()>& ExperienceSource() {
 }
 
 
+std::function<void(bool)>& ContractsTakenSink() {
+    static std::function<void(bool)> sink;
+    return sink;
+}
+
 }  // namespace
+
+void GameModule_Belote::SetContractsTakenSink(std::function<void(bool isOurs)> sink) {
+    ContractsTakenSink() = std::move(sink);
+}
+
+void GameModule_Belote::Update_ContractsTaken(bool isOurs) {
+    if (ContractsTakenSink()) ContractsTakenSink()(isOurs);
+}
 
 void GameModule_Belote::SetExperienceSource(std::function<ExperienceView()> source) {
     ExperienceSource() = std::move(source);
@@ -179,7 +192,9 @@ void GameModule_Belote::SetText(platform::Text* text, const std::string& value) 
 
 void GameModule_Belote::SetGoalText() {
     platform::LogInfo("初始化目标值");
-    SetText(goal, std::to_string(rules::GameController::GetInstance().targetScore));
+    const int target = rules::GameController::GetInstance().targetScore;
+    // Lone deals (--autoplay) have no target to show.
+    SetText(goal, target >= kNoTargetShown ? std::string("-") : std::to_string(target));
 }
 
 void GameModule_Belote::SetScoreText() {

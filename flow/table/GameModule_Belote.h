@@ -45,7 +45,8 @@ public:
     static ui::WidgetList<GameModule_Belote> DeclaredWidgets();
 
     static constexpr const char* ModuleName = "GameModule";
-    static constexpr float kHandAreaHeight = 330;  // canvas units above the bottom still "in the hand"
+    static constexpr float kHandAreaHeight = 330;
+    static constexpr int kNoTargetShown = 1 << 30;  // canvas units above the bottom still "in the hand"
 
     std::string_view KindName() const override { return "GameModule_Belote"; }
 
@@ -61,6 +62,8 @@ public:
     bool roundEndAnimePlaying = false;
 
     static void SetExperienceSource(std::function<ExperienceView()> source);
+    // Where a contract taken goes (the statistics, handed in by the app).
+    static void SetContractsTakenSink(std::function<void(bool isOurs)> sink);
 
     void SetHumanInput(HumanSeatInput* input) { human = input; }
     HumanSeatInput* HumanInput() const { return human; }
@@ -138,7 +141,7 @@ public:
     void ShowChatOnPlaying(int seat, std::string_view textKey) override;
     void ShowSelectTrumpSuit(int seat, rules::CardSuit suit) override;
     void SetDealsPlayerNowIndex(int) override {}
-    void Update_ContractsTaken(bool) override {}
+    void Update_ContractsTaken(bool isOurs) override;
     void SwapCardObjects(const rules::Card& cardA, const rules::Card& cardB) override;
 
     // Counts of what a view call produced, so the deal's timing can tell whether the rules already

@@ -131,3 +131,32 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_TenThousand, ManyDeals,
 
 }  // namespace
 }  // namespace flow_test
+
+namespace flow_test {
+namespace {
+
+// A deal nobody takes (Belote) or bids on (Coinche) is thrown in, and the next one is dealt from the
+// next seat; the table shows the new first player's marker.
+TEST_P(AutoplayModes, AThrownInDealMovesTheFirstPlayerOn) {
+    // Seeds whose first deals hold a throw-in (the simulation deals the same).
+    const bool belote = GetParam() == platform::GameMode::Belote;
+    StartAutoplay(GetParam(), belote ? 3 : 8);
+    const flow::AutoplayResult run = flow::RunAutoplay(*backend, *game, belote ? 4 : 8);
+    ASSERT_FALSE(run.stuck) << run.stuckIn;
+    std::vector<nlohmann::json> deals;
+    for (const std::string& line : records) deals.push_back(nlohmann::json::parse(line));
+    int checked = 0;
+    for (std::size_t i = 0; i + 1 < deals.size(); ++i) {
+        if (!deals[i].value("thrown_in", false)) continue;
+        EXPECT_EQ(deals[i + 1]["first"].get<int>(), (deals[i]["first"].get<int>() + 1) % 4) << "after deal " << i;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no deal was thrown in";
+    const int first = rules::GameController::GetInstance().firstMovePlayerIndex;
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(platform::HeadlessBackend::FindNamed("CallNilFlag" + std::to_string(seat) + "#") != nullptr,
+                  seat == first);
+}
+
+}  // namespace
+}  // namespace flow_test
