@@ -180,7 +180,7 @@ void GameFSM::LeaveGame() {
     isNewGame = true;
     if (round) round->StopAll();
     if (table) {
-        table->CloseHint();
+        table->HideHintNow();
         table->ClearCards();
         table->isLookingOther = false;
     }

@@ -85,8 +85,13 @@ public:
     void HideCalls();
     void ShowBubble(int seat, const std::string& text, double seconds);
     void HideBubbles();
+    // A hint over the table (seconds 0: until closed); nothing while one shows or hints are off.
     void ShowHint(const std::string& text, double seconds);
     void CloseHint();
+    bool HintShowing() const;
+    void HideHintNow();
+    // The seat whose turn it is: its avatar and tie pulse.
+    void PlayTipAnimation(int seat);
     void ShowDealResult(const std::string& title, const std::string& us, const std::string& them);
     void HideDealResult();
 
@@ -232,6 +237,10 @@ private:
     int droppedCount = 0;
     int collectedCount = 0;
     std::uint64_t hintSerial = 0;
+    bool hintShown = false;
+    bool hintClosing = false;
+    static constexpr float kHintRestY = 340;
+    static constexpr float kHintSlide = 60;
 };
 
 }  // namespace flow
