@@ -17,6 +17,7 @@
 #include "rules/GameDefine.h"
 #include "rules/PlayerController.h"
 #include "shell/localization/LanguageService.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
 #include "shell/ui/SoundManager.h"
@@ -463,8 +464,8 @@ void GameModule_Belote::ShowChat(int seat, std::string_view textKey) {
 
 void GameModule_Belote::ShowBidScoreAndSuitChat(int seat, rules::BidScore bidScore, rules::CardSuit bidSuit) {
     if (!rules::IsContract(bidScore)) return;
-    const std::string text =
-        rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(bidScore)] + " " + SuitGlyph(bidSuit);
+    const std::string text = shell::ComposeForCurrentLanguage(
+        {rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(bidScore)], " ", SuitGlyph(bidSuit)});
     ShowBubble(seat, text, 1.5);
     ShowCall(seat, text);
     ShowContract(seat, bidScore, bidSuit);
