@@ -131,7 +131,6 @@ ui::WidgetList<GameModule_Belote> GameModule_Belote::DeclaredWidgets() {
         ui::Bind<&M::menuButton>("GameModeButton#"),
         ui::Bind<&M::gameModeButton>("GameModeButton#"),
         ui::Bind<&M::deckPile>("CardsList#"),
-        ui::Bind<&M::handGlow>("HandGlow#"),
         ui::Bind<&M::hintBox>("HintBox#"),
         ui::Bind<&M::hintText>("HintText#"),
         ui::Bind<&M::dealResult>("DealResult#"),

@@ -119,7 +119,10 @@ public:
     bool PlayTint() const { return playTint; }
     void SetPlayTint(bool on) { playTint = on; }
     bool HandAcceptsTouches() const { return !handBlocked && !isLookingOther; }
+    // The glow behind each of the human's cards during the human's turn.
     void ShowUpGamerHandCards(bool on);
+    // The cards already on the table shift a little outwards as another lands.
+    void CardsDropPoolAnim(int dropCardPlayerIndex);
     platform::Element* HandArea(int seat) const;
 
     // ---- from the human's cards ----
@@ -221,7 +224,6 @@ private:
     PerSeat<platform::Image> littleCards{};
     platform::Element* menuButton = nullptr;
     platform::Element* deckPile = nullptr;
-    platform::Element* handGlow = nullptr;
     platform::Element* hintBox = nullptr;
     platform::Text* hintText = nullptr;
     platform::Element* dealResult = nullptr;
@@ -234,6 +236,7 @@ private:
     HumanSeatInput* human = nullptr;
     bool handBlocked = true;
     bool playTint = false;
+    std::optional<rules::CardSuit> markedSuit;  // the turned card's suit, tinted in the hand until the taker is known
     int droppedCount = 0;
     int collectedCount = 0;
     std::uint64_t hintSerial = 0;
