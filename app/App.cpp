@@ -2,22 +2,37 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
 
 #include "app/GameServices.h"
 #include "app/Simulation.h"
 #include "app/TextSampleScreen.h"
 #include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
+#include "flow/game/AutoPlayer.h"
+#include "flow/game/AutoplayRun.h"
+#include "flow/game/GameFSM.h"
+#include "flow/table/GameModule_Belote.h"
+#include "progress/rank/PlayerRank.h"
+#include "progress/stats/PlayerStatsInfo.h"
+#include "progress/stats/StatsRecorder.h"
+#include "rules/GameController.h"
+#include "shell/settings/GameConst.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/PendingSaves.h"
+#include "platform/core/PreferenceStore.h"
 #include "platform/core/SqlitePreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/templates/TemplateLoader.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/time/MainLoop.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlTextMeasurer.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
@@ -76,7 +91,7 @@ int App::Run(int argc, char** argv) {
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
     if (!ShowFirstScreen()) return 1;
-    const int exitCode = RunFrames();
+    const int exitCode = options.autoplay && headless ? RunAutoplay() : RunFrames();
     SavePending();
     return exitCode;
 }
@@ -96,7 +111,7 @@ void App::SetUpContext() {
         platform::LogError(fmt::format("Resources folder {} not found; screens will be missing", resources.string()));
     context.SetResourceRoot(resources);
 
-    const std::uint64_t seed =
+    seed =
         options.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     platform::GameRandom().Seed(seed);
     platform::LogInfo(fmt::format("Random seed {}", seed));
@@ -161,7 +176,18 @@ bool App::ShowFirstScreen() {
         if (sample) sample->AddComponent<TextSampleScreen>();
         return sample != nullptr;
     }
-    auto& modules = ui::UIManager::GetInstance();
+    platform::Scene& scene = platform::CurrentScene();
+    auto* game = scene.SystemRoot().CreateChild("GameFSM")->AddComponent<flow::GameFSM>();
+    // The deals draw from their own stream, so what is drawn on screen never changes them.
+    game->SetDealSeed(seed);
+    if (options.trace) {
+        auto file = std::make_shared<std::ofstream>(*options.trace, std::ios::app);
+        if (!*file)
+            platform::LogError("Cannot write the deal record " + options.trace->string());
+        else
+            game->SetRecording([file](const std::string& line) { *file << line << '\n' << std::flush; });
+    }
+    ui::UIManager& modules = ui::UIManager::GetInstance();
     modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
     if (!modules.FindModule(TitleModule::Name)) {
         platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
@@ -169,7 +195,43 @@ bool App::ShowFirstScreen() {
                                        TitleModule::Name, platform::Resources().Root().string()));
         return false;
     }
+    if (auto* title = dynamic_cast<TitleModule*>(modules.FindModule(TitleModule::Name)))
+        title->onPlay = [] {
+            if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();
+        };
+    // The computer's deals at the player's seat (--autoplay) are not the player's: no statistics.
+    if (!options.autoplay) ConnectProgress(*game);
+    // The title screen stands in for the hall until the hall exists.
+    game->screens.closeHall = [] { ui::UIManager::GetInstance().CloseModuleWithoutAnime(TitleModule::Name); };
+    game->screens.showHall = [] { ui::UIManager::GetInstance().OpenModule(TitleModule::Name); };
+    if (options.autoplay) {
+        // As --simulate: lone deals, the first player drawn from the deals' own stream.
+        autoplayFirstPlayer = std::make_unique<platform::MemoryPreferenceStore>();
+        // The computer's deals at the player's seat are not the player's: no statistics.
+        rules::GameController::GetInstance().SetStatsRecorder(nullptr);
+        game->SetFirstPlayerStore(autoplayFirstPlayer.get());
+        scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
+        game->PlayLoneDeals(options.mode);
+    }
     return true;
+}
+
+void App::ConnectProgress(flow::GameFSM& game) {
+    // What the lobby will load before the first game: the player's statistics and level, so that a
+    // game played now adds to them rather than starting them over.
+    progress::PlayerStatsInfo::LoadData();
+    progress::PlayerRank::RankLoad();
+    game.screens.gameStarted = [] { progress::PlayerStatsInfo::Update_GameStart(); };
+    game.screens.gameEnded = [] {
+        const rules::GameController& table = rules::GameController::GetInstance();
+        progress::PlayerStatsInfo::Update_GameEnd(table.winner == rules::Group::US, table.UsTotalScore);
+    };
+    flow::GameModule_Belote::SetContractsTakenSink(
+        [](bool isOurs) { progress::StatsRecorder::GetInstance().Update_ContractsTaken(isOurs); });
+    flow::GameModule_Belote::SetExperienceSource([] {
+        const progress::ExpBarValues bar = progress::PlayerRank::ExpBar();
+        return flow::ExperienceView{progress::PlayerRank::GetInstance().lelvel, bar.gained, bar.span};
+    });
 }
 
 int App::RunFrames() {
@@ -181,6 +243,24 @@ int App::RunFrames() {
         const long long frames = options.frames.value_or(options.screenshot ? 30 : 0);
         window->Run(frames);
     }
+    if (options.screenshot && !SaveScreenshot()) return 1;
+    return 0;
+}
+
+int App::RunAutoplay() {
+    flow::GameFSM* game = flow::GameFSM::instance;
+    if (!game) return 1;
+    // The turns' progress lines would drown the summary.
+    spdlog::set_level(spdlog::level::warn);
+    const flow::AutoplayResult run = flow::RunAutoplay(*headless, *game, *options.autoplay);
+    const double perSecond = run.seconds > 0 ? static_cast<double>(run.deals) / run.seconds : 0.0;
+    std::printf("%lld deals in %.3f s: %.0f deals per second (%lld frames)\n", run.deals, run.seconds, perSecond,
+                run.frames);
+    if (run.stuck) {
+        platform::LogError(fmt::format("autoplay: stuck in \"{}\" after {} deals", run.stuckIn, run.deals));
+        return 1;
+    }
+    headless->Step();
     if (options.screenshot && !SaveScreenshot()) return 1;
     return 0;
 }

@@ -1,14 +1,20 @@
 #pragma once
 // Wires the layers for one run: the app context (resources, data folder, preferences, random seed),
 // a backend (a window, or none), the first screen, and the frames.
+#include <cstdint>
 #include <memory>
 
 #include "app/AppOptions.h"
 
 namespace platform {
 class HeadlessBackend;
+class MemoryPreferenceStore;
 class SdlBackend;
 }  // namespace platform
+
+namespace flow {
+class GameFSM;
+}
 
 namespace app {
 
@@ -25,11 +31,17 @@ private:
     // The screens of the game are made here; the lobby replaces the title screen when it lands.
     bool FirstScreenIsThere() const;
     bool ShowFirstScreen();
+    // The statistics, the level and the experience bar, joined to the game's state machine.
+    void ConnectProgress(flow::GameFSM& game);
     int RunFrames();
+    // --headless --autoplay N: the deals as fast as the frames go, then a summary.
+    int RunAutoplay();
     void SavePending();
     bool SaveScreenshot();
 
     AppOptions options;
+    std::uint64_t seed = 0;
+    std::unique_ptr<platform::MemoryPreferenceStore> autoplayFirstPlayer;
     std::unique_ptr<platform::HeadlessBackend> headless;
     std::unique_ptr<platform::SdlBackend> window;
 };

@@ -99,7 +99,15 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     auto* gamesOption = cli.add_option("--games", games, "Play N whole games with four computer players, then exit")
                             ->check(CLI::Range(1LL, 1'000'000'000LL))
                             ->excludes(simulateOption);
-    cli.add_option("--mode", mode, "Game of --simulate and --games")
+    long long autoplay = 0;
+    auto* autoplayOption =
+        cli.add_option("--autoplay", autoplay,
+                       "Play N deals at the table, the human's seat answered by the computer's rules through "
+                       "taps and drags; headless it runs at full speed and prints a summary")
+            ->check(CLI::Range(1LL, 100'000'000LL))
+            ->excludes(simulateOption)
+            ->excludes(gamesOption);
+    cli.add_option("--mode", mode, "Game of --simulate, --games and --autoplay")
         ->check(CLI::IsMember({"belote", "coinche"}))
         ->capture_default_str();
     cli.add_option("--trace", trace, "Append every deal to FILE as one JSON line");
@@ -141,6 +149,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     options.analyticsFile = !noAnalyticsFile;
     if (*simulateOption) options.simulate = simulate;
     if (*gamesOption) options.games = games;
+    if (*autoplayOption) options.autoplay = autoplay;
     options.mode = mode == "coinche" ? platform::GameMode::Coinche : platform::GameMode::Belote;
     if (!trace.empty()) options.trace = trace;
     return std::nullopt;

@@ -24,7 +24,8 @@ struct AppOptions {
     bool analyticsFile = true;                          // write the analytics events to the data folder
     std::optional<long long> simulate;                  // deals by four computer seats, then exit
     std::optional<long long> games;                     // whole games by four computer seats, then exit
-    platform::GameMode mode = platform::GameMode::Belote;      // of --simulate and --games
+    std::optional<long long> autoplay;                  // deals at the table, the human's seat by the computer
+    platform::GameMode mode = platform::GameMode::Belote;      // of --simulate, --games and --autoplay
     std::optional<std::filesystem::path> trace;         // every deal as a JSON line, appended
 };
 

@@ -1,6 +1,9 @@
 #include "app/ScreenModules.h"
 
 #include "app/TitleModule.h"
+#include "flow/table/GameModule_Belote.h"
+#include "flow/table/GoBackHomeModule.h"
+#include "flow/table/SelectTrumpCardModule.h"
 #include "platform/engine/templates/ComponentReaders.h"
 #include "shell/localization/LocalizationComponents.h"
 #include "shell/ui/UIManager.h"
@@ -9,7 +12,12 @@ namespace app {
 
 void RegisterScreenModules() {
     shell::RegisterLocalizationComponents(platform::ComponentReaders::GetInstance());
-    ui::UIManager::GetInstance().RegisterModuleType<TitleModule>(TitleModule::Name);
+    ui::UIManager& modules = ui::UIManager::GetInstance();
+    modules.RegisterModuleType<TitleModule>(TitleModule::Name);
+    modules.RegisterModuleType<flow::GameModule_Belote>(flow::GameModule_Belote::ModuleName);
+    modules.RegisterModuleType<flow::SelectTrumpCardModule>(flow::SelectTrumpCardModule::ModuleName);
+    modules.RegisterModuleType<flow::GoBackHomeModule>(flow::GoBackHomeModule::ModuleName);
+    modules.RegisterModuleType<flow::InitParamsModule>(flow::InitParamsModule::ModuleName);
 }
 
 }  // namespace app

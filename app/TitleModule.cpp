@@ -60,6 +60,7 @@ void TitleModule::OnPlay() {
         playElement->SetLocalScale({1, 1, 1});
         platform::PunchScale(*playElement, {0.08f, 0.08f, 0}, 0.3, 6);
     }
+    if (onPlay) onPlay();
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 // The title screen: the game's name on the felt, a subtitle, and a Play button that answers in the
-// status line. The lobby takes its place once the screen framework brings it in.
+// status line, then starts a game. The lobby takes its place once the screen framework brings it in.
+#include <functional>
+
 #include "shell/ui/BoundModule.h"
 
 namespace app {
@@ -11,6 +13,8 @@ public:
 
     std::string_view KindName() const override { return Name; }
     int PlayPresses() const { return presses; }
+    // What the Play button starts (a game, while the lobby and the hall are still to come).
+    std::function<void()> onPlay;
 
     static ui::WidgetList<TitleModule> DeclaredWidgets();
 

@@ -40,6 +40,8 @@ const DrawList& HeadlessBackend::LastDrawList() const {
     return Engine::HasInstance() ? Engine::GetInstance().LastDrawList() : none;
 }
 
+void HeadlessBackend::SetDrawing(bool on) { Engine::GetInstance().SetRenderer(on ? &renderer : nullptr); }
+
 void HeadlessBackend::SetWindowSize(int width, int height) {
     CurrentScene().Screen().SetWindowSize(width, height);
 }

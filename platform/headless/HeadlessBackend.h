@@ -33,6 +33,8 @@ public:
     }
 
     void SetWindowSize(int width, int height);
+    // Off, frames build no draw list: a simulated game that nobody looks at runs faster.
+    void SetDrawing(bool on);
 
     void PointerDown(Vec2 windowPixel, int pointerId = -1);
     void PointerMove(Vec2 windowPixel, int pointerId = -1);
