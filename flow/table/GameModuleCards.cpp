@@ -332,9 +332,10 @@ void GameModule_Belote::CollectCardsAndScoringRound(const std::vector<rules::Car
         platform::Tweens().Kill(&e);
         e.SetParent(*root, true);
         platform::TweenSequence fly = platform::Tweens().NewSequence();
-        fly.AppendInterval(0.6);
-        fly.Append(platform::LocalMoveTo(e, {0, 0, 0}, 0.5).SetEase(platform::EaseType::InQuad));
-        fly.Join(platform::ScaleTo(e, 0.4f, 0.5));
+        // The full trick has been on view for a second already; it leaves before the next lead lands.
+        fly.AppendInterval(0.2);
+        fly.Append(platform::LocalMoveTo(e, {0, 0, 0}, 0.35).SetEase(platform::EaseType::InQuad));
+        fly.Join(platform::ScaleTo(e, 0.4f, 0.35));
         platform::Element* doomed = &e;
         fly.AppendCallback([doomed] { doomed->Destroy(); });
         fly.SetTarget(&e).SetLink(e.Watch());
