@@ -35,7 +35,9 @@ void HeadlessBackend::StepFrames(int frames, double realSeconds) {
     for (int i = 0; i < frames; ++i) Step(realSeconds);
 }
 
-void HeadlessBackend::SetDrawing(bool on) { Engine::GetInstance().SetRenderer(on ? &renderer : nullptr); }
+void HeadlessBackend::SetDrawing(bool on) {
+    Engine::GetInstance().SetRenderer(on ? &renderer : nullptr);
+}
 
 const DrawList& HeadlessBackend::LastDrawList() const {
     static const DrawList none;

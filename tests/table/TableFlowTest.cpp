@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <map>
+#include <optional>
 
 #include "flow/game/AutoPlayer.h"
 #include "flow/round/RoundDriver.h"
@@ -26,7 +26,9 @@ namespace {
 
 using flow::NeedKind;
 
-rules::GameController& Game() { return rules::GameController::GetInstance(); }
+rules::GameController& Game() {
+    return rules::GameController::GetInstance();
+}
 
 bool Entered(const std::vector<std::string>& states, const std::string& name) {
     return std::find(states.begin(), states.end(), name) != states.end();
