@@ -18,11 +18,6 @@
 #include "flow/game/AutoplayRun.h"
 #include "flow/game/GameFSM.h"
 #include "flow/table/GameModule_Belote.h"
-#include "progress/rank/PlayerRank.h"
-#include "progress/stats/PlayerStatsInfo.h"
-#include "progress/stats/StatsRecorder.h"
-#include "rules/GameController.h"
-#include "shell/settings/GameConst.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
@@ -32,10 +27,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/templates/TemplateLoader.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/time/MainLoop.h"
 #include "platform/sdl/SdlBackend.h"
-#include "platform/sdl/SdlTextMeasurer.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
+#include "platform/sdl/SdlTextMeasurer.h"
+#include "progress/rank/PlayerRank.h"
+#include "progress/stats/PlayerStatsInfo.h"
+#include "progress/stats/StatsRecorder.h"
+#include "rules/GameController.h"
 #include "shell/ui/AssetManager.h"
 #include "shell/ui/UIManager.h"
 
@@ -176,6 +174,19 @@ bool App::ShowFirstScreen() {
         if (sample) sample->AddComponent<TextSampleScreen>();
         return sample != nullptr;
     }
+    auto& modules = ui::UIManager::GetInstance();
+    modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
+    if (!modules.FindModule(TitleModule::Name)) {
+        platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
+                                       "the game with --resources pointing at the game's resources",
+                                       TitleModule::Name, platform::Resources().Root().string()));
+        return false;
+    }
+    StartGameFlow();
+    return true;
+}
+
+void App::StartGameFlow() {
     platform::Scene& scene = platform::CurrentScene();
     auto* game = scene.SystemRoot().CreateChild("GameFSM")->AddComponent<flow::GameFSM>();
     // The deals draw from their own stream, so what is drawn on screen never changes them.
@@ -188,13 +199,6 @@ bool App::ShowFirstScreen() {
             game->SetRecording([file](const std::string& line) { *file << line << '\n' << std::flush; });
     }
     ui::UIManager& modules = ui::UIManager::GetInstance();
-    modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
-    if (!modules.FindModule(TitleModule::Name)) {
-        platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
-                                       "the game with --resources pointing at the game's resources",
-                                       TitleModule::Name, platform::Resources().Root().string()));
-        return false;
-    }
     if (auto* title = dynamic_cast<TitleModule*>(modules.FindModule(TitleModule::Name)))
         title->onPlay = [] {
             if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();
@@ -213,7 +217,6 @@ bool App::ShowFirstScreen() {
         scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
         game->PlayLoneDeals(options.mode);
     }
-    return true;
 }
 
 void App::ConnectProgress(flow::GameFSM& game) {

@@ -31,6 +31,8 @@ private:
     // The screens of the game are made here; the lobby replaces the title screen when it lands.
     bool FirstScreenIsThere() const;
     bool ShowFirstScreen();
+    // The game's state machine under the title screen, with --trace and --autoplay.
+    void StartGameFlow();
     // The statistics, the level and the experience bar, joined to the game's state machine.
     void ConnectProgress(flow::GameFSM& game);
     int RunFrames();
