@@ -210,20 +210,32 @@ void GameModule_Belote::SetText(platform::Text* text, const std::string& value) 
     if (text) text->SetText(value);
 }
 
+namespace {
+
+// A number as the current language writes it: Arabic-Indic digits in Arabic, like every Arabic text.
+std::string Shown(const std::string& number) {
+    return shell::ComposeForCurrentLanguage({number});
+}
+std::string Shown(int number) {
+    return Shown(std::to_string(number));
+}
+
+}  // namespace
+
 void GameModule_Belote::SetGoalText() {
     platform::LogInfo("初始化目标值");
     const int target = rules::GameController::GetInstance().targetScore;
     // Lone deals (--autoplay) have no target to show.
-    SetText(goal, target >= kNoTargetShown ? std::string("-") : std::to_string(target));
+    SetText(goal, target >= kNoTargetShown ? std::string("-") : Shown(target));
 }
 
 void GameModule_Belote::SetScoreText() {
     const rules::GameController& game = rules::GameController::GetInstance();
     for (platform::Text* t : {usNowScore, theirNowScore}) platform::Tweens().Kill(t);
-    SetText(usNowScore, std::to_string(game.UsRoundScoreNow));
-    SetText(usTotalScore, std::to_string(game.UsTotalScore));
-    SetText(theirNowScore, std::to_string(game.TheirRoundScoreNow));
-    SetText(theirTotalScore, std::to_string(game.TheirTotalScore));
+    SetText(usNowScore, Shown(game.UsRoundScoreNow));
+    SetText(usTotalScore, Shown(game.UsTotalScore));
+    SetText(theirNowScore, Shown(game.TheirRoundScoreNow));
+    SetText(theirTotalScore, Shown(game.TheirTotalScore));
 }
 
 void GameModule_Belote::CountScore(platform::Text* text, int from, int to) {
@@ -231,7 +243,7 @@ void GameModule_Belote::CountScore(platform::Text* text, int from, int to) {
     platform::Tweens().Kill(text);
     platform::Tweens()
         .Counter(static_cast<float>(from), static_cast<float>(to), 0.5,
-                 [text](float value) { text->SetText(std::to_string(static_cast<int>(value + 0.5f))); })
+                 [text](float value) { text->SetText(Shown(static_cast<int>(value + 0.5f))); })
         .SetTarget(text)
         .SetLink(text->Watch());
 }
@@ -281,8 +293,8 @@ void GameModule_Belote::SetExpInfo() {
     const ExperienceView view = ExperienceSource() ? ExperienceSource()() : ExperienceView{};
     const int needed = view.needed > 0 ? view.needed : 1;
     if (expBar) expBar->SetFillAmount(static_cast<float>(view.gained) / static_cast<float>(needed));
-    SetText(percent, fmt::format("{}/{}", view.gained, needed));
-    SetText(levelText, std::to_string(view.level));
+    SetText(percent, Shown(fmt::format("{}/{}", view.gained, needed)));
+    SetText(levelText, Shown(view.level));
     if (levelImage) {
         levelImage->SetSprite(themes::SpriteManger::GetLanguageSprite("Lv"));
         levelImage->SetNativeSize();
@@ -296,7 +308,7 @@ void GameModule_Belote::ShowContract(int seat, rules::BidScore level, rules::Car
     }
     SeatWidgets& s = seats[static_cast<std::size_t>(seat & 3)];
     if (rules::IsContract(level))
-        SetText(s.contractScore, rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(level)]);
+        SetText(s.contractScore, Shown(rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(level)]));
     if (s.contractSuit) s.contractSuit->SetSprite(themes::SpriteManger::GetInterfaceSprite(SuitSpriteName(suit)));
 }
 

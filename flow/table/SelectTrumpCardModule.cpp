@@ -10,6 +10,7 @@
 #include "rules/GameController.h"
 #include "rules/GameDefine.h"
 #include "rules/Group.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/themes/SpriteManger.h"
 #include "shell/ui/SoundManager.h"
 
@@ -140,7 +141,9 @@ void SelectTrumpCardModule::ClosePanel() {
 }
 
 void SelectTrumpCardModule::RefreshLevel() {
-    if (bidScoreText) bidScoreText->SetText(rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(level)]);
+    if (bidScoreText)
+        bidScoreText->SetText(shell::ComposeForCurrentLanguage(
+            {rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(level)]}));
 }
 
 void SelectTrumpCardModule::Call(const rules::AuctionCall& call) {
