@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/GameEndings.h"
 #include "app/GameServices.h"
 #include "app/Simulation.h"
 #include "app/TitleModule.h"
@@ -167,17 +168,19 @@ void App::ShowFirstScreen() {
         };
     // The computer's deals at the player's seat (--autoplay) are not the player's: no statistics.
     if (!options.autoplay) ConnectProgress(*game);
+    ConnectGameEndings(*game, !options.autoplay);
     // The title screen stands in for the hall until the hall exists.
     game->screens.closeHall = [] { ui::UIManager::GetInstance().CloseModuleWithoutAnime(TitleModule::Name); };
     game->screens.showHall = [] { ui::UIManager::GetInstance().OpenModule(TitleModule::Name); };
     if (options.autoplay) {
-        // As --simulate: lone deals, the first player drawn from the deals' own stream.
+        // Whole games, deal after deal, game over and replay; the first player drawn from the deals'
+        // own stream, as --simulate draws it.
         autoplayFirstPlayer = std::make_unique<platform::MemoryPreferenceStore>();
         // The computer's deals at the player's seat are not the player's: no statistics.
         rules::GameController::GetInstance().SetStatsRecorder(nullptr);
         game->SetFirstPlayerStore(autoplayFirstPlayer.get());
         scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
-        game->PlayLoneDeals(options.mode);
+        game->PlayFromTitle(options.mode);
     }
 }
 
@@ -219,8 +222,8 @@ int App::RunAutoplay() {
     spdlog::set_level(spdlog::level::warn);
     const flow::AutoplayResult run = flow::RunAutoplay(*headless, *game, *options.autoplay);
     const double perSecond = run.seconds > 0 ? static_cast<double>(run.deals) / run.seconds : 0.0;
-    std::printf("%lld deals in %.3f s: %.0f deals per second (%lld frames)\n", run.deals, run.seconds, perSecond,
-                run.frames);
+    std::printf("%lld deals in %.3f s: %.0f deals per second (%lld frames, %lld games to their end)\n", run.deals,
+                run.seconds, perSecond, run.frames, run.games);
     if (run.stuck) {
         platform::LogError(fmt::format("autoplay: stuck in \"{}\" after {} deals", run.stuckIn, run.deals));
         return 1;

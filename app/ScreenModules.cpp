@@ -5,6 +5,8 @@
 #include "flow/table/GoBackHomeModule.h"
 #include "flow/table/SelectTrumpCardModule.h"
 #include "platform/engine/templates/ComponentReaders.h"
+#include "progress/ending/GameOverModule.h"
+#include "progress/ending/SettlementScoreModule.h"
 #include "shell/localization/LocalizationComponents.h"
 #include "shell/ui/UIManager.h"
 
@@ -18,6 +20,8 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<flow::SelectTrumpCardModule>(flow::SelectTrumpCardModule::ModuleName);
     modules.RegisterModuleType<flow::GoBackHomeModule>(flow::GoBackHomeModule::ModuleName);
     modules.RegisterModuleType<flow::InitParamsModule>(flow::InitParamsModule::ModuleName);
+    modules.RegisterModuleType<progress::SettlementScoreModule>(progress::SettlementScoreModule::ModuleName);
+    modules.RegisterModuleType<progress::GameOverModule>(progress::GameOverModule::ModuleName);
 }
 
 }  // namespace app
