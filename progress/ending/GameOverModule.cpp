@@ -58,26 +58,33 @@ void GameOverModule::OnModuleCreated() {
         homeBtn->OnClick().AddListener([this, alive] {
             if (!platform::Expired(alive)) OnClickNewStart();
         });
+    // Confetti in four colours, one emitter each, falling behind the panel.
     if (confettiRoot) {
-        confetti = confettiRoot->AddComponent<platform::ParticleEmitter>();
-        platform::ParticleSettings& s = confetti->Settings();
-        s.sprite = themes::SpriteManger::GetInterfaceSprite("Confetti");
-        s.duration = 2.5;
-        s.rate = 60;
-        s.burst = 80;
-        s.angle = -90;
-        s.spread = 40;
-        s.speedMin = 100;
-        s.speedMax = 400;
-        s.gravity = {0, -300};
-        s.lifetimeMin = 2;
-        s.lifetimeMax = 3.5f;
-        s.sizeMin = 18;
-        s.sizeMax = 34;
-        s.endSize = 0.8f;
-        s.emitArea = {1800, 40};
-        s.startColor = platform::Color(1, 1, 1, 1);
-        s.endColor = platform::Color(1, 1, 1, 0.6f);
+        const platform::Color colours[] = {
+            {1, 0.82f, 0.25f, 1}, {0.95f, 0.3f, 0.3f, 1}, {0.35f, 0.7f, 1, 1}, {0.4f, 0.9f, 0.45f, 1}};
+        for (const platform::Color& colour : colours) {
+            platform::Element* layer = confettiRoot->CreateChild("ConfettiLayer");
+            auto* emitter = layer->AddComponent<platform::ParticleEmitter>();
+            platform::ParticleSettings& s = emitter->Settings();
+            s.sprite = themes::SpriteManger::GetInterfaceSprite("Confetti");
+            s.duration = 3;
+            s.rate = 18;
+            s.burst = 20;
+            s.angle = -90;
+            s.spread = 50;
+            s.speedMin = 80;
+            s.speedMax = 320;
+            s.gravity = {0, -260};
+            s.lifetimeMin = 2.5f;
+            s.lifetimeMax = 4;
+            s.sizeMin = 18;
+            s.sizeMax = 34;
+            s.endSize = 0.8f;
+            s.emitArea = {1900, 40};
+            s.startColor = colour;
+            s.endColor = platform::Color(colour.r, colour.g, colour.b, 0.4f);
+            confetti.push_back(emitter);
+        }
     }
 }
 
@@ -95,13 +102,11 @@ void GameOverModule::OpenModuleView() {
         if (e) e->SetActive(won);
     if (usFinal) usFinal->SetText(std::to_string(Game().UsTotalScore));
     if (themFinal) themFinal->SetText(std::to_string(Game().TheirTotalScore));
-    if (confetti) {
-        if (won) {
-            confettiRoot->SetAnchoredPosition({0, 560});
-            confetti->Play();
-        } else {
-            confetti->Stop(true);
-        }
+    for (platform::ParticleEmitter* emitter : confetti) {
+        if (won)
+            emitter->Play();
+        else
+            emitter->Stop(true);
     }
     if (winRays) {
         platform::Tweens().Kill(winRays);
@@ -137,7 +142,7 @@ platform::Sequence GameOverModule::LightSweep() {
 
 void GameOverModule::StopEffects() {
     platform::Sequences().StopAll(this);
-    if (confetti) confetti->Stop(true);
+    for (platform::ParticleEmitter* emitter : confetti) emitter->Stop(true);
     if (winRays) platform::Tweens().Kill(winRays);
 }
 

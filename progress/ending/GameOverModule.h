@@ -2,6 +2,7 @@
 // The game-over screen: the win or loss, the final totals, a light sweeping over the winner's word,
 // confetti on a win; replay (a new game at once, same mode and target) or home (the hall).
 #include <string_view>
+#include <vector>
 
 #include "platform/time/Sequence.h"
 #include "shell/ui/BoundModule.h"
@@ -49,7 +50,7 @@ private:
     platform::Button* replayBtn = nullptr;
     platform::Button* homeBtn = nullptr;
     platform::Element* confettiRoot = nullptr;
-    platform::ParticleEmitter* confetti = nullptr;
+    std::vector<platform::ParticleEmitter*> confetti;
     bool won = false;
 };
 
