@@ -11,8 +11,8 @@
 
 #include "app/GameEndings.h"
 #include "app/GameServices.h"
+#include "app/StartScreens.h"
 #include "app/Simulation.h"
-#include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
 #include "flow/game/AutoPlayer.h"
 #include "flow/game/AutoplayRun.h"
@@ -160,18 +160,10 @@ void App::ShowFirstScreen() {
         else
             game->SetRecording([file](const std::string& line) { *file << line << '\n' << std::flush; });
     }
-    ui::UIManager& modules = ui::UIManager::GetInstance();
-    modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
-    if (auto* title = dynamic_cast<TitleModule*>(modules.FindModule(TitleModule::Name)))
-        title->onPlay = [] {
-            if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();
-        };
     // The computer's deals at the player's seat (--autoplay) are not the player's: no statistics.
     if (!options.autoplay) ConnectProgress(*game);
     ConnectGameEndings(*game, !options.autoplay);
-    // The title screen stands in for the hall until the hall exists.
-    game->screens.closeHall = [] { ui::UIManager::GetInstance().CloseModuleWithoutAnime(TitleModule::Name); };
-    game->screens.showHall = [] { ui::UIManager::GetInstance().OpenModule(TitleModule::Name); };
+    ConnectStartScreens(*game, !options.autoplay);
     if (options.autoplay) {
         // Whole games, deal after deal, game over and replay; the first player drawn from the deals'
         // own stream, as --simulate draws it.
@@ -185,10 +177,7 @@ void App::ShowFirstScreen() {
 }
 
 void App::ConnectProgress(flow::GameFSM& game) {
-    // What the lobby will load before the first game: the player's statistics and level, so that a
-    // game played now adds to them rather than starting them over.
-    progress::PlayerStatsInfo::LoadData();
-    progress::PlayerRank::RankLoad();
+    // The lobby has loaded the statistics and the level before any game starts.
     game.screens.gameStarted = [] { progress::PlayerStatsInfo::Update_GameStart(); };
     game.screens.gameEnded = [] {
         const rules::GameController& table = rules::GameController::GetInstance();
