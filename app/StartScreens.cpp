@@ -18,7 +18,9 @@ void ConnectStartScreens(flow::GameFSM& game, bool offerWelcome) {
         modules.LoadModule(shell::HallModule::ModuleName, ui::CanvasType::GameCanvas);
     };
     game.screens.closeHall = [] {
-        ui::UIManager::GetInstance().CloseModuleWithoutAnime(shell::HallModule::ModuleName);
+        // Hidden and off the back key's stack until the machine shows it again.
+        if (ui::UIModuleBase* hall = ui::UIManager::GetInstance().FindModule(shell::HallModule::ModuleName))
+            if (hall->GetElement().ActiveSelf()) hall->CloseModuleViewAnime();
     };
     // The machine entered its first state before these were joined.
     if (game.stateName == "gameMenu") game.screens.showLobby();

@@ -10,6 +10,7 @@
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/SequenceWaits.h"
 #include "platform/time/TweenManager.h"
+#include "progress/ending/SettlementScoreModule.h"
 #include "progress/stats/PlayerStatsInfo.h"
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
@@ -160,7 +161,7 @@ void GameOverModule::OnClickReGame() {
     // Before the machine starts the game again: the old game's cards, totals and seats go.
     if (game && game->Table()) {
         game->Table()->ClearCards();
-        game->Table()->roundEndAnimePlaying = false;
+        SettlementScoreModule::ReleaseRoundEnd();
     }
     Game().ReinitializeData_ReGame();
     rules::PlayerController::GetInstance().ClearPlayers();
@@ -169,7 +170,7 @@ void GameOverModule::OnClickReGame() {
 
 platform::Sequence GameOverModule::HideNextFrame() {
     co_await platform::NextFrame();
-    GetElement().SetActive(false);
+    CloseModuleViewAnime();
 }
 
 void GameOverModule::OnClickNewStart() {
@@ -178,9 +179,9 @@ void GameOverModule::OnClickNewStart() {
     flow::GameFSM* game = flow::GameFSM::instance;
     if (game && game->Table()) {
         game->Table()->ClearCards();
-        game->Table()->roundEndAnimePlaying = false;
+        SettlementScoreModule::ReleaseRoundEnd();
     }
-    GetElement().SetActive(false);
+    CloseModuleViewAnime();
     if (game) {
         game->isOver = false;
         game->isNewGame = true;  // the machine leaves the game through the driver and shows the hall

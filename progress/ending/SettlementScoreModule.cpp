@@ -360,9 +360,16 @@ platform::Sequence SettlementScoreModule::Present() {
         platform::ScaleTo(*winUIView, 1, 0.4).SetEase(platform::EaseType::OutBack).SetLink(winUIView->Watch());
         ui::SoundManager::GetInstance().PlaySound(ui::SoundType::RankUp);
     }
-    if (onRoundEndDone) onRoundEndDone();
+    ReleaseRoundEnd();
     co_await platform::WaitSeconds(kAutoCloseSeconds);
     co_await platform::WaitFor(platform::Sequences().Start(CloseSheet(true), {this, Watch()}));
+}
+
+void SettlementScoreModule::ReleaseRoundEnd() {
+    flow::GameFSM* game = flow::GameFSM::instance;
+    if (game && game->Table()) game->Table()->roundEndAnimePlaying = false;
+    if (ui::UIViewController* controller = ui::UIViewController::GetInstance())
+        controller->roundEndAnimePlaying = false;
 }
 
 void SettlementScoreModule::OnClickContinue() {
@@ -377,7 +384,7 @@ void SettlementScoreModule::OnClickContinue() {
     shownUsTotal = UsTotalScoreValue;
     shownThemTotal = ThemTotalScoreValue;
     counting = false;
-    if (onRoundEndDone) onRoundEndDone();
+    ReleaseRoundEnd();
     platform::Sequences().Start(ContinueLater(), {this, Watch()});
 }
 
@@ -405,7 +412,7 @@ platform::Sequence SettlementScoreModule::CloseSheet(bool gameOver) {
             Game().ToGameOver();
         ResetScore();
     }
-    GetElement().SetActive(false);
+    CloseModuleViewAnime();  // hidden, and off the back key's stack
     closing = false;
 }
 

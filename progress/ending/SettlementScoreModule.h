@@ -66,16 +66,12 @@ public:
 
     void OpenModuleView() override;
     void OnClickContinue();
+    // The end of a deal lets go: the table's menu and the back key work again.
+    static void ReleaseRoundEnd();
     void ResetScore();
     bool IsOpen() const;
     // True from the opening until the totals have counted up.
     bool Counting() const { return counting; }
-
-    // What the next deal and the game's end go through (the game state machine's driver).
-    std::function<void()> onNextDeal;  // the table reset for the next deal, isNextGame raised
-    std::function<void()> onGameOver;  // the table reset, ToGameOver
-    // The round-end flag of the table and the back key, cleared when the sheet lets go.
-    std::function<void()> onRoundEndDone;
 
     // What a row shows now, for each side (tests and the autoplay's checks).
     std::string Shown(SheetRow row, rules::Group group) const;

@@ -142,7 +142,7 @@ void HallModule::OnClickStartGame() {
     log.LogSceneButton("Start");
     log.LogGameStart(mode, target);
     if (GameData::isFirstIn()) log.LogFirstInStep(2);
-    GetElement().SetActive(false);
+    CloseModuleViewAnime();  // inactive, and off the back key's stack
     if (game) game->StartFromHall({mode, target, Is_DeClaration});
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/GameEndings.h"
+#include "app/StartScreens.h"
 #include "flow/game/AutoPlayer.h"
 #include "flow/table/GameModule_Belote.h"
 #include "platform/core/AnalyticsSink.h"
@@ -24,7 +25,10 @@
 #include "progress/stats/PlayerStatsInfo.h"
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
+#include "shell/screens/HallModule.h"
+#include "shell/settings/GameConst.h"
 #include "shell/settings/GameData.h"
+#include "shell/settings/PlayPrefConstant.h"
 #include "shell/ui/UIManager.h"
 #include "tests/table/TableFixture.h"
 
@@ -206,6 +210,61 @@ TEST_P(EndingFlow, TwoGamesToTheirEndThenReplayAndHome) {
     EXPECT_EQ(AnalyticsLines("\"GameState\":\"win\"").size() + AnalyticsLines("\"GameState\":\"failed\"").size(), 4u);
     EXPECT_EQ(AnalyticsLines("\"RoundEnd\"").size(), 2u);
     EXPECT_EQ(AnalyticsLines("\"GameEnd\"").size(), 2u);
+}
+
+TEST_P(EndingFlow, FromLaunchThroughTheLobbyAndTheHallToGameOverAndBackToTheHall) {
+    // A first start: the lobby, the hall, the welcome dialog; the game starts from the hall's button.
+    shell::GameData::isFirstIn() = false;
+    ASSERT_FALSE(platform::Preferences().HasKey(shell::PlayPrefConstant::IsNewPlayer));
+    app::ConnectStartScreens(*game, true);
+    const auto hallShown = [] {
+        ui::UIModuleBase* hall = ui::UIManager::GetInstance().FindModule(shell::HallModule::ModuleName);
+        return hall && hall->GetElement().ActiveSelf();
+    };
+    ASSERT_TRUE(RunUntil([&] { return game->stateName == "initParam" && hallShown(); }, 5));
+    EXPECT_EQ(platform::Preferences().GetInt(shell::PlayPrefConstant::IsNewPlayer, -1), 0);
+    EXPECT_TRUE(shell::GameData::isFirstIn());
+    ASSERT_TRUE(RunUntil([&] { return flow::AutoPlayer::TouchPoint("YesBtn#").has_value(); }, 2)) << "no welcome";
+    if (std::getenv("BELOTE_SHOTS_OUT")) Shot("0_welcome");
+    ASSERT_TRUE(Tap("YesBtn#"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            ui::UIModuleBase* welcome = ui::UIManager::GetInstance().FindModule("WelcomeModule");
+            return welcome && !welcome->GetElement().ActiveSelf();
+        },
+        3));
+
+    const bool coinche = GetParam().mode == platform::GameMode::Coinche;
+    if (coinche != (shell::GameConst::GetInstance().gameMode == platform::GameMode::Coinche))
+        ASSERT_TRUE(Tap("ModeBtn#"));
+    game->SetDealSeed(GetParam().seed);
+    ASSERT_TRUE(Tap("StartBtn#"));
+    ASSERT_TRUE(RunUntil([&] { return game->Round() != nullptr; }, 5));
+    EXPECT_FALSE(hallShown());
+    EXPECT_EQ(Game().targetScore, coinche ? 701 : 501);
+    EXPECT_GE(PlayToGameOver(false), 2);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(Tap("HomeBtn#"));
+    ASSERT_TRUE(RunUntil(hallShown, 5));
+
+    // The back key in the hall asks before quitting; its No closes the question.
+    backend->BackKey();
+    ASSERT_TRUE(RunUntil([&] { return flow::AutoPlayer::TouchPoint("QuitNoBtn#").has_value(); }, 1));
+    Shot("6_quit");
+    ASSERT_TRUE(Tap("QuitNoBtn#"));
+    EXPECT_FALSE(flow::AutoPlayer::TouchPoint("QuitNoBtn#").has_value());
+
+    // The first-start steps, each once and in order, on each service.
+    std::vector<std::string> steps;
+    for (const std::string& line : AnalyticsLines("\"NewPlayerState\""))
+        for (const char* step : {"Loaded", "Start", "Bid", "CardPlay", "RoundEnd", "GameEnd"})
+            if (line.find(std::string("\"") + step + "\"") != std::string::npos) steps.push_back(step);
+    const std::vector<std::string> once = {"Loaded", "Start", "RoundEnd", "GameEnd"};
+    std::vector<std::string> seen;
+    for (const std::string& step : steps)
+        if (std::find(once.begin(), once.end(), step) != once.end()) seen.push_back(step);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Loaded", "Loaded", "Start", "Start", "RoundEnd", "RoundEnd", "GameEnd",
+                                              "GameEnd"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EndingFlow,
