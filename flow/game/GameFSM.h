@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "flow/fsm/StateMachine.h"
+#include "platform/core/GameMode.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/RandomSource.h"
 #include "platform/engine/Component.h"
 #include "rules/GameFlagSink.h"
-#include "platform/core/GameMode.h"
 #include "rules/Settlement.h"
 
 namespace platform {
@@ -40,16 +40,16 @@ struct GameChoice {
 
 // The screens and records the machine calls into; each may stay unset.
 struct GameScreens {
-    std::function<void()> showLobby;       // "gameMenu"
-    std::function<void()> showHall;        // "initParam" and "newGame"
-    std::function<void()> closeHall;       // "startGame"
-    std::function<void()> gameStarted;     // the statistics count a game started
+    std::function<void()> showLobby;                                  // "gameMenu"
+    std::function<void()> showHall;                                   // "initParam" and "newGame"
+    std::function<void()> closeHall;                                  // "startGame"
+    std::function<void()> gameStarted;                                // the statistics count a game started
     std::function<void(const rules::SettlementResult&)> dealSettled;  // the end of a deal
     // The end-of-deal presentation and score sheet; when set, they move the game on (isNextGame or
     // game over) in place of the short result the table shows by itself.
     std::function<void()> dealEnd;
-    std::function<void()> gameEnded;       // the statistics record the finished game
-    std::function<void()> showGameOver;    // the game-over screen
+    std::function<void()> gameEnded;                                  // the statistics record the finished game
+    std::function<void()> showGameOver;                               // the game-over screen
 };
 
 class GameFSM : public platform::Component, public rules::GameFlagSink {

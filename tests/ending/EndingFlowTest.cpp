@@ -109,7 +109,9 @@ protected:
         const char* expected = result.outcome == rules::ContractOutcome::Made     ? "Made"
                                : result.outcome == rules::ContractOutcome::Failed ? "Down"
                                                                                   : "Hanging";
-        if (std::string(language) == "en") EXPECT_EQ(word, expected);
+        if (std::string(language) == "en") {
+            EXPECT_EQ(word, expected);
+        }
         EXPECT_TRUE(sheet.Shown(SheetRow::Result, taker == Group::US ? Group::THEM : Group::US).empty());
     }
 
@@ -235,8 +237,9 @@ TEST_P(EndingFlow, FromLaunchThroughTheLobbyAndTheHallToGameOverAndBackToTheHall
         3));
 
     const bool coinche = GetParam().mode == platform::GameMode::Coinche;
-    if (coinche != (shell::GameConst::GetInstance().gameMode == platform::GameMode::Coinche))
+    if (coinche != (shell::GameConst::GetInstance().gameMode == platform::GameMode::Coinche)) {
         ASSERT_TRUE(Tap("ModeBtn#"));
+    }
     game->SetDealSeed(GetParam().seed);
     ASSERT_TRUE(Tap("StartBtn#"));
     ASSERT_TRUE(RunUntil([&] { return game->Round() != nullptr; }, 5));
