@@ -70,6 +70,8 @@ void HallModule::OnModuleCreated() {
 }
 
 void HallModule::Start() {
+    // The start-up benchmark times a launch to this line.
+    platform::LogInfo("The hall is ready");
     // The first start: the welcome dialog over the hall.
     if (offerWelcome && platform::Preferences().GetInt(PlayPrefConstant::IsNewPlayer, 1) == 0)
         platform::Sequences().Start(WelcomeLater(), {this, Watch()});
