@@ -143,6 +143,14 @@ protected:
                 EXPECT_EQ(progress::PlayerRank::GetInstance().nowExp, exp);
                 skipped = true;
             }
+            // A new level shows its banner before the sheet.
+            const bool leveled = RunUntil([&] { return ending->Showing() == "LVLup" || SheetSettled(); }, 30) &&
+                                 ending->Showing() == "LVLup";
+            if (leveled && !levelUpShot) {
+                RunUntil([] { return false; }, 0.6);
+                Shot("2_level_up");
+                levelUpShot = true;
+            }
             if (!RunUntil([&] { return SheetSettled(); }, 30)) {
                 ADD_FAILURE() << "the score sheet never settled";
                 return deals;
@@ -177,6 +185,7 @@ protected:
     }
 
     std::vector<rules::SettlementResult> settled;
+    bool levelUpShot = false;
 };
 
 TEST_P(EndingFlow, TwoGamesToTheirEndThenReplayAndHome) {
