@@ -9,10 +9,11 @@
 #include <fstream>
 #include <memory>
 
+#include "app/GameEndings.h"
 #include "app/GameServices.h"
+#include "app/StartScreens.h"
 #include "app/Simulation.h"
 #include "app/TextSampleScreen.h"
-#include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
 #include "flow/game/AutoPlayer.h"
 #include "flow/game/AutoplayRun.h"
@@ -35,6 +36,7 @@
 #include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
 #include "shell/ui/AssetManager.h"
+#include "shell/screens/LobbyModule.h"
 #include "shell/ui/UIManager.h"
 
 namespace app {
@@ -159,11 +161,11 @@ bool App::StartBackend() {
 
 // Checked before the window opens, so a wrong --resources gives an error, not a blank window.
 bool App::FirstScreenIsThere() const {
-    const std::string path = ui::AssetManager::GetInstance().GetAssetPathByName(TitleModule::Name);
+    const std::string path = ui::AssetManager::GetInstance().GetAssetPathByName(shell::LobbyModule::ModuleName);
     if (!path.empty() && platform::Resources().Find(path)) return true;
     platform::LogError(fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
                                    "--resources pointing at the game's resources",
-                                   TitleModule::Name, platform::Resources().Root().string()));
+                                   shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
     return false;
 }
 
@@ -174,15 +176,14 @@ bool App::ShowFirstScreen() {
         if (sample) sample->AddComponent<TextSampleScreen>();
         return sample != nullptr;
     }
-    auto& modules = ui::UIManager::GetInstance();
-    modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
-    if (!modules.FindModule(TitleModule::Name)) {
+    // The game's state machine opens the lobby as it starts.
+    StartGameFlow();
+    if (!ui::UIManager::GetInstance().FindModule(shell::LobbyModule::ModuleName)) {
         platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
                                        "the game with --resources pointing at the game's resources",
-                                       TitleModule::Name, platform::Resources().Root().string()));
+                                       shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
         return false;
     }
-    StartGameFlow();
     return true;
 }
 
@@ -198,32 +199,24 @@ void App::StartGameFlow() {
         else
             game->SetRecording([file](const std::string& line) { *file << line << '\n' << std::flush; });
     }
-    ui::UIManager& modules = ui::UIManager::GetInstance();
-    if (auto* title = dynamic_cast<TitleModule*>(modules.FindModule(TitleModule::Name)))
-        title->onPlay = [] {
-            if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();
-        };
     // The computer's deals at the player's seat (--autoplay) are not the player's: no statistics.
     if (!options.autoplay) ConnectProgress(*game);
-    // The title screen stands in for the hall until the hall exists.
-    game->screens.closeHall = [] { ui::UIManager::GetInstance().CloseModuleWithoutAnime(TitleModule::Name); };
-    game->screens.showHall = [] { ui::UIManager::GetInstance().OpenModule(TitleModule::Name); };
+    ConnectGameEndings(*game, !options.autoplay);
+    ConnectStartScreens(*game, !options.autoplay);
     if (options.autoplay) {
-        // As --simulate: lone deals, the first player drawn from the deals' own stream.
+        // Whole games, deal after deal, game over and replay; the first player drawn from the deals'
+        // own stream, as --simulate draws it.
         autoplayFirstPlayer = std::make_unique<platform::MemoryPreferenceStore>();
         // The computer's deals at the player's seat are not the player's: no statistics.
         rules::GameController::GetInstance().SetStatsRecorder(nullptr);
         game->SetFirstPlayerStore(autoplayFirstPlayer.get());
         scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
-        game->PlayLoneDeals(options.mode);
+        game->PlayFromTitle(options.mode);
     }
 }
 
 void App::ConnectProgress(flow::GameFSM& game) {
-    // What the lobby will load before the first game: the player's statistics and level, so that a
-    // game played now adds to them rather than starting them over.
-    progress::PlayerStatsInfo::LoadData();
-    progress::PlayerRank::RankLoad();
+    // The lobby has loaded the statistics and the level before any game starts.
     game.screens.gameStarted = [] { progress::PlayerStatsInfo::Update_GameStart(); };
     game.screens.gameEnded = [] {
         const rules::GameController& table = rules::GameController::GetInstance();
@@ -257,8 +250,8 @@ int App::RunAutoplay() {
     spdlog::set_level(spdlog::level::warn);
     const flow::AutoplayResult run = flow::RunAutoplay(*headless, *game, *options.autoplay);
     const double perSecond = run.seconds > 0 ? static_cast<double>(run.deals) / run.seconds : 0.0;
-    std::printf("%lld deals in %.3f s: %.0f deals per second (%lld frames)\n", run.deals, run.seconds, perSecond,
-                run.frames);
+    std::printf("%lld deals in %.3f s: %.0f deals per second (%lld frames, %lld games to their end)\n", run.deals,
+                run.seconds, perSecond, run.frames, run.games);
     if (run.stuck) {
         platform::LogError(fmt::format("autoplay: stuck in \"{}\" after {} deals", run.stuckIn, run.deals));
         return 1;

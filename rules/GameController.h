@@ -111,6 +111,7 @@ public:
     void SetFlagSink(GameFlagSink* sink) { flagSink = sink; }
     void SetTableView(TableView* view) { tableView = view; }
     void SetScoreSheet(ScoreSheet* sheet) { scoreSheet = sheet; }
+    ScoreSheet* GetScoreSheet() const { return scoreSheet; }
     void SetStatsRecorder(RoundStatsRecorder* recorder) { statsRecorder = recorder; }
     TableView* GetTableView() const { return tableView; }
     RoundStatsRecorder* GetStatsRecorder() const { return statsRecorder; }

@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "app/ScreenModules.h"
-#include "app/TitleModule.h"
+#include "shell/screens/HallModule.h"
 #include "bench/support/AllocationCounter.h"
 #include "platform/core/AppContext.h"
 #include "platform/engine/ElementTweens.h"
@@ -146,7 +146,7 @@ void BM_TableMidDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_TableMidDeal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_TitleScreenIdle(benchmark::State& state) {
+void BM_HallScreenIdle(benchmark::State& state) {
     AppContext::Reset();
     UseSoftwareWindow();
     {
@@ -156,12 +156,12 @@ void BM_TitleScreenIdle(benchmark::State& state) {
             return;
         }
         app::RegisterScreenModules();
-        ui::UIManager::GetInstance().LoadModule(app::TitleModule::Name, ui::CanvasType::GameCanvas);
-        StepAndReport(state, *backend, "TitleScreenIdle");
+        ui::UIManager::GetInstance().LoadModule(shell::HallModule::ModuleName, ui::CanvasType::GameCanvas);
+        StepAndReport(state, *backend, "HallScreenIdle");
     }
     AppContext::Reset();
 }
-BENCHMARK(BM_TitleScreenIdle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HallScreenIdle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: a bare SDL program's frame in the same window (clear, one window-sized picture, present).
 void BM_BareSdlFrame(benchmark::State& state) {

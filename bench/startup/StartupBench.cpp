@@ -1,7 +1,9 @@
-// Start-up to the first drawn frame in a fresh process with SDL's dummy video driver: the game
-// (`belote --frames 1`, the title screen drawn once) beside the bare SDL start in the same run. Each
-// iteration is one launch, timed until the process says "First frame drawn" (its shutdown is not
-// start-up); "cpu_ms" is the launched process's whole CPU time, shutdown included.
+// Start-up in a fresh process with SDL's dummy video driver, beside the bare SDL start in the same
+// run: the game to its first drawn frame (`belote --frames 1`, the lobby drawn once), and the game
+// headless to an interactive hall (the lobby's loading, the hall made and started; the frames are
+// stepped as fast as they go, so the lobby's designed animation takes no real time). Each iteration is
+// one launch, timed until the process says its line (its shutdown is not start-up); "cpu_ms" is the
+// launched process's whole CPU time, shutdown included.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -31,7 +33,7 @@ std::string Resources() {
 }
 
 // Runs the program to its end, timing it to its first frame; false when it could not start or failed.
-bool Launch(std::vector<std::string> args, double& firstFrameSeconds, double& cpuSeconds) {
+bool Launch(std::vector<std::string> args, const std::string& line, double& firstFrameSeconds, double& cpuSeconds) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -56,7 +58,7 @@ bool Launch(std::vector<std::string> args, double& firstFrameSeconds, double& cp
     char buffer[4096];
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
         said.append(buffer, static_cast<std::size_t>(n));
-        if (!seen && said.find("First frame drawn") != std::string::npos) {
+        if (!seen && said.find(line) != std::string::npos) {
             seen = true;
             firstFrameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
@@ -70,13 +72,14 @@ bool Launch(std::vector<std::string> args, double& firstFrameSeconds, double& cp
     return seen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& args) {
+void Measure(benchmark::State& state, const std::vector<std::string>& args,
+             const std::string& line = "First frame drawn") {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     double firstFrame = 0, cpu = 0;
     for (auto _ : state) {
-        if (!Launch(args, firstFrame, cpu)) {
-            state.SkipWithError(("cannot run " + args[0] + " to its first frame").c_str());
+        if (!Launch(args, line, firstFrame, cpu)) {
+            state.SkipWithError(("cannot run " + args[0] + " to \"" + line + "\"").c_str());
             return;
         }
     }
@@ -91,6 +94,14 @@ void BM_GameToFirstFrame(benchmark::State& state) {
     Measure(state, {Game(), "--frames", "1", "--resources", Resources(), "--data-dir", data.string()});
 }
 BENCHMARK(BM_GameToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+void BM_GameToHallHeadless(benchmark::State& state) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "belote-startup-bench-hall";
+    std::filesystem::create_directories(data);
+    Measure(state, {Game(), "--headless", "--frames", "150", "--resources", Resources(), "--data-dir", data.string()},
+            "The hall is ready");
+}
+BENCHMARK(BM_GameToHallHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_BareSdlStart(benchmark::State& state) {
     Measure(state, {BELOTE_BARE_START, Resources() + "/Fonts/DejaVuSans.ttf"});

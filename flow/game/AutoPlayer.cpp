@@ -78,8 +78,16 @@ void AutoPlayer::Update(const platform::GameClock&) {
     if (acting.IsRunning()) return;
     GameFSM* game = GameFSM::instance;
     TableRound* round = game ? game->Round() : nullptr;
-    if (!round || !(round->WaitingForHumanCall() || round->WaitingForHumanCard())) return;
-    acting = platform::Sequences().Start(Act(), {this, Watch()});
+    if (round && (round->WaitingForHumanCall() || round->WaitingForHumanCard())) {
+        acting = platform::Sequences().Start(Act(), {this, Watch()});
+        return;
+    }
+    // Between deals and games: the score sheet's continue, then game over's replay.
+    for (const char* button : kBetweenDeals)
+        if (const auto at = TouchPoint(button)) {
+            acting = platform::Sequences().Start(Tap(*at), {this, Watch()});
+            return;
+        }
 }
 
 platform::Sequence AutoPlayer::Act() {

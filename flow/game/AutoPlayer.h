@@ -18,6 +18,9 @@ class AutoPlayer : public platform::Component {
 public:
     std::string_view KindName() const override { return "AutoPlayer"; }
 
+    // The buttons it presses between deals and games, as a player would.
+    static constexpr const char* kBetweenDeals[] = {"ContinueBtn#", "ReplayBtn#"};
+
     // Every n-th card is dragged out of the hand instead of tapped (0: always tap).
     int dragEvery = 3;
 

@@ -33,8 +33,10 @@ AutoplayResult RunAutoplay(platform::HeadlessBackend& backend, GameFSM& game, lo
         // A stopped clock (the menu) stays stopped.
         if (clock.TimeFactor() > 0) clock.SetTimeFactor(GameSecondsPerRealSecond);
         const long long before = game.DealsSettled();
+        const bool overBefore = game.stateName == "gameOver";
         backend.Step(FrameSeconds);
         ++result.frames;
+        if (!overBefore && game.stateName == "gameOver") ++result.games;
         if (game.DealsSettled() != before) {
             dealStartedAt = result.frames;
             if (afterDeal) afterDeal();

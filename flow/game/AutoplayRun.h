@@ -15,6 +15,7 @@ class GameFSM;
 struct AutoplayResult {
     long long deals = 0;  // settled
     long long frames = 0;
+    long long games = 0;  // game-over screens reached
     double seconds = 0;
     bool stuck = false;   // a deal did not end within a bounded game time
     std::string stuckIn;  // the state it stopped in

@@ -313,6 +313,10 @@ void GameFSM::OnSettleScore() {
     table->SetScoreText();
     if (result) {
         if (screens.dealSettled) screens.dealSettled(*result);
+        if (screens.dealEnd) {
+            screens.dealEnd();
+            return;
+        }
         const char* outcome = result->outcome == rules::ContractOutcome::Made     ? "Done"
                               : result->outcome == rules::ContractOutcome::Failed ? "Failed"
                                                                                   : "Hanging";

@@ -45,6 +45,9 @@ struct GameScreens {
     std::function<void()> closeHall;                                  // "startGame"
     std::function<void()> gameStarted;                                // the statistics count a game started
     std::function<void(const rules::SettlementResult&)> dealSettled;  // the end of a deal
+    // The end-of-deal presentation and score sheet; when set, they move the game on (isNextGame or
+    // game over) in place of the short result the table shows by itself.
+    std::function<void()> dealEnd;
     std::function<void()> gameEnded;                                  // the statistics record the finished game
     std::function<void()> showGameOver;                               // the game-over screen
 };

@@ -115,16 +115,17 @@ std::string LogManager::StepName(int step) {
 
 void LogManager::LogFirstInStep(int step) {
     const platform::AnalyticsParameters parameters = {{"Step", StepName(step)}};
-    // Each service keeps its own step: a step is sent once, in order; repeats and earlier steps drop.
+    // Each service keeps its own step: a step is sent once, in order; repeats and earlier steps drop,
+    // also after a skipped step (a computer seat took before the human's panel ever opened).
     QueuedEventLogManger& queued = QueuedEventLogManger::GetInstance();
     if (step >= queued.curStep) {
         queued.Log({LogType::KV, "NewPlayerState", "Step", StepName(step), {}});
-        ++queued.curStep;
+        queued.curStep = step + 1;
     }
     DirectEventLogManger& direct = DirectEventLogManger::GetInstance();
     if (step >= direct.curStep) {
         direct.Log("NewPlayerState", parameters);
-        ++direct.curStep;
+        direct.curStep = step + 1;
     }
 }
 

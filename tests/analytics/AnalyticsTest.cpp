@@ -213,6 +213,21 @@ TEST_F(Analytics, FirstRunStepsGoOutOnceAndInOrder) {
                   (SentEvent{"secondary", "NewPlayerState", {{"RoundPlayed", std::to_string(deal)}}}));
 }
 
+TEST_F(Analytics, AFirstRunStepSkippedLetsNoLaterStepGoTwice) {
+    // A computer seat took in the first round, so the human's trump panel (step 3) never opened.
+    LogManager& log = LogManager::GetInstance();
+    TakeSent();
+    for (int step : {1, 2, 4, 4, 5, 4, 5, 6, 6})
+        log.LogFirstInStep(step);
+    const std::vector<SentEvent> sent = TakeSent();
+    for (const char* service : {"primary", "secondary"}) {
+        std::vector<std::string> steps;
+        for (const SentEvent& e : sent)
+            if (e.service == service) steps.push_back(e.parameters.at(0).second);
+        EXPECT_EQ(steps, (std::vector<std::string>{"Loaded", "Start", "CardPlay", "RoundEnd", "GameEnd"})) << service;
+    }
+}
+
 TEST_F(Analytics, FirstSettingsReportSixEvents) {
     struct Case {
         int language;

@@ -113,7 +113,7 @@ TEST_F(CommandLine, ResourcesWithoutTheFirstScreenEndWithAnError) {
     EXPECT_EQ(RunApp({"--headless", "--frames", "1", "--resources", empty.string(), "--data-dir",
                       (platform::DataFolder() / "data").string()}),
               1);
-    EXPECT_EQ(log.CountContaining(LogLevel::Error, "The first screen \"TitleModule\" is not in the resources"), 1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "The first screen \"LobbyModule\" is not in the resources"), 1);
 }
 
 TEST_F(CommandLine, TemporaryDataFolderOnlyWhenNeededAndGoneAtExit) {

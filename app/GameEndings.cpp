@@ -1,0 +1,29 @@
+#include "app/GameEndings.h"
+
+#include "flow/game/GameFSM.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "progress/ending/BeloteFinishGameManger.h"
+#include "progress/ending/GameOverModule.h"
+#include "progress/ending/SettlementScoreModule.h"
+#include "shell/ui/UIManager.h"
+
+namespace app {
+
+void ConnectGameEndings(flow::GameFSM& game, bool playersOwn) {
+    auto* ending = platform::CurrentScene()
+                       .SystemRoot()
+                       .CreateChild("BeloteFinishGameManger")
+                       ->AddComponent<progress::BeloteFinishGameManger>();
+    ending->awardsProgress = playersOwn;
+    ui::UIManager& modules = ui::UIManager::GetInstance();
+    // Made hidden now: the deal's scoring fills the sheet before it is shown.
+    modules.PreLoadModule(progress::SettlementScoreModule::ModuleName, ui::CanvasType::GameCanvas);
+    modules.PreLoadModule(progress::GameOverModule::ModuleName, ui::CanvasType::UICanvas);
+    game.screens.dealEnd = [] {
+        if (progress::BeloteFinishGameManger::instance) progress::BeloteFinishGameManger::instance->GameTurnEnd();
+    };
+    game.screens.showGameOver = [] { ui::UIManager::GetInstance().OpenModule(progress::GameOverModule::ModuleName); };
+}
+
+}  // namespace app

@@ -1,0 +1,192 @@
+#include "progress/ending/GameOverModule.h"
+
+#include "flow/game/GameFSM.h"
+#include "flow/table/GameModule_Belote.h"
+#include "platform/engine/ElementTweens.h"
+#include "platform/engine/components/Button.h"
+#include "platform/engine/components/Image.h"
+#include "platform/engine/components/ParticleEmitter.h"
+#include "platform/engine/components/Text.h"
+#include "platform/time/SequenceScheduler.h"
+#include "platform/time/SequenceWaits.h"
+#include "platform/time/TweenManager.h"
+#include "progress/ending/SettlementScoreModule.h"
+#include "progress/stats/PlayerStatsInfo.h"
+#include "rules/GameController.h"
+#include "rules/PlayerController.h"
+#include "services/analytics/LogManager.h"
+#include "shell/localization/LanguageService.h"
+#include "shell/settings/GameConst.h"
+#include "shell/settings/GameData.h"
+#include "shell/themes/SpriteManger.h"
+#include "shell/ui/SoundManager.h"
+
+namespace progress {
+namespace {
+
+rules::GameController& Game() {
+    return rules::GameController::GetInstance();
+}
+std::string Localized(const char* key) {
+    return shell::LanguageService::GetInstance().GetStringByKey(key, "Not Found");
+}
+
+constexpr double kSweepSeconds = 2;
+constexpr double kSweepRestSeconds = 2.5;
+
+}  // namespace
+
+ui::WidgetList<GameOverModule> GameOverModule::DeclaredWidgets() {
+    using M = GameOverModule;
+    static constexpr ui::WidgetBinding<M> widgets[] = {
+        ui::Bind<&M::panel>("OverPanel#"),       ui::Bind<&M::light>("Light#"),
+        ui::Bind<&M::winWord>("WinWord#"),       ui::Bind<&M::winWordImage>("WinWord#"),
+        ui::Bind<&M::winRays>("WinRays#"),       ui::Bind<&M::titleText>("TitleText#"),
+        ui::Bind<&M::resultText>("ResultText#"), ui::Bind<&M::usFinal>("UsFinal#"),
+        ui::Bind<&M::themFinal>("ThemFinal#"),   ui::Bind<&M::replayBtn>("ReplayBtn#"),
+        ui::Bind<&M::homeBtn>("HomeBtn#"),       ui::Bind<&M::confettiRoot>("Confetti#"),
+    };
+    return widgets;
+}
+
+void GameOverModule::OnModuleCreated() {
+    const platform::LifeWatch alive = Watch();
+    if (replayBtn)
+        replayBtn->OnClick().AddListener([this, alive] {
+            if (!platform::Expired(alive)) OnClickReGame();
+        });
+    if (homeBtn)
+        homeBtn->OnClick().AddListener([this, alive] {
+            if (!platform::Expired(alive)) OnClickNewStart();
+        });
+    // Confetti in four colours, one emitter each, falling behind the panel.
+    if (confettiRoot) {
+        const platform::Color colours[] = {
+            {1, 0.82f, 0.25f, 1}, {0.95f, 0.3f, 0.3f, 1}, {0.35f, 0.7f, 1, 1}, {0.4f, 0.9f, 0.45f, 1}};
+        for (const platform::Color& colour : colours) {
+            platform::Element* layer = confettiRoot->CreateChild("ConfettiLayer");
+            auto* emitter = layer->AddComponent<platform::ParticleEmitter>();
+            platform::ParticleSettings& s = emitter->Settings();
+            s.sprite = themes::SpriteManger::GetInterfaceSprite("Confetti");
+            s.duration = 3;
+            s.rate = 18;
+            s.burst = 20;
+            s.angle = -90;
+            s.spread = 50;
+            s.speedMin = 80;
+            s.speedMax = 320;
+            s.gravity = {0, -260};
+            s.lifetimeMin = 2.5f;
+            s.lifetimeMax = 4;
+            s.sizeMin = 18;
+            s.sizeMax = 34;
+            s.endSize = 0.8f;
+            s.emitArea = {1900, 40};
+            s.startColor = colour;
+            s.endColor = platform::Color(colour.r, colour.g, colour.b, 0.4f);
+            confetti.push_back(emitter);
+        }
+    }
+}
+
+void GameOverModule::OpenModuleView() {
+    UIModuleBase::OpenModuleView();
+    won = Game().winner == rules::Group::US;
+    ui::SoundManager::GetInstance().PlaySound(won ? ui::SoundType::GameWin : ui::SoundType::GameLose);
+    if (resultText) resultText->SetText(Localized(won ? "WinText" : "LoseText"));
+    if (titleText) {
+        titleText->SetText(Localized(won ? "Win" : "Lose"));
+        titleText->GetElement().SetActive(!won);
+    }
+    if (winWordImage) winWordImage->SetSprite(themes::SpriteManger::GetLanguageSprite("WIN"));
+    for (platform::Element* e : {winWord, winRays, light})
+        if (e) e->SetActive(won);
+    if (usFinal) usFinal->SetText(std::to_string(Game().UsTotalScore));
+    if (themFinal) themFinal->SetText(std::to_string(Game().TheirTotalScore));
+    for (platform::ParticleEmitter* emitter : confetti) {
+        if (won)
+            emitter->Play();
+        else
+            emitter->Stop(true);
+    }
+    if (winRays) {
+        platform::Tweens().Kill(winRays);
+        platform::RotateTo(*winRays, -360, 12).SetLoops(-1).SetRelative().SetEase(platform::EaseType::Linear);
+    }
+    if (panel) {
+        // The panel drops in; a win sits it a little lower, under the word.
+        panel->SetAnchoredPosition({0, 400});
+        platform::AnchoredMoveTo(*panel, {0, won ? -55.0f : 0.0f}, 1)
+            .SetEase(platform::EaseType::OutExpo)
+            .SetLink(panel->Watch());
+    }
+    platform::Sequences().StopAll(this);
+    if (won && light) platform::Sequences().Start(LightSweep(), {this, Watch()});
+
+    services::LogManager& log = services::LogManager::GetInstance();
+    log.LogGameStateLog(won);
+    log.LogGamePlayed(PlayerStatsInfo::Belote().gameFinished + PlayerStatsInfo::Coinche().gameFinished);
+    if (shell::GameData::isFirstIn()) log.LogFirstInStep(6);
+}
+
+platform::Sequence GameOverModule::LightSweep() {
+    for (;;) {
+        light->SetAnchoredPosition(kLightStart);
+        platform::AnchoredMoveTo(*light, kLightEnd, kSweepSeconds)
+            .SetEase(platform::EaseType::InCubic)
+            .SetLink(light->Watch());
+        co_await platform::WaitSeconds(kSweepSeconds);
+        light->SetAnchoredPosition(kLightStart);
+        co_await platform::WaitSeconds(kSweepRestSeconds);
+    }
+}
+
+void GameOverModule::StopEffects() {
+    platform::Sequences().StopAll(this);
+    for (platform::ParticleEmitter* emitter : confetti) emitter->Stop(true);
+    if (winRays) platform::Tweens().Kill(winRays);
+}
+
+void GameOverModule::OnClickReGame() {
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::CommonBtnClick);
+    services::LogManager& log = services::LogManager::GetInstance();
+    log.LogSceneButton("NewGame");
+    log.LogGameStart(Game().gameMode, Game().targetScore);
+    StopEffects();
+    flow::GameFSM* game = flow::GameFSM::instance;
+    if (game) {
+        game->isOver = false;
+        game->isGame = true;
+    }
+    // Before the machine starts the game again: the old game's cards, totals and seats go.
+    if (game && game->Table()) {
+        game->Table()->ClearCards();
+        SettlementScoreModule::ReleaseRoundEnd();
+    }
+    Game().ReinitializeData_ReGame();
+    rules::PlayerController::GetInstance().ClearPlayers();
+    platform::Sequences().Start(HideNextFrame(), {this, Watch()});
+}
+
+platform::Sequence GameOverModule::HideNextFrame() {
+    co_await platform::NextFrame();
+    CloseModuleViewAnime();
+}
+
+void GameOverModule::OnClickNewStart() {
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::CommonBtnClick);
+    services::LogManager::GetInstance().LogSceneButton("GoHome_Ending");
+    flow::GameFSM* game = flow::GameFSM::instance;
+    if (game && game->Table()) {
+        game->Table()->ClearCards();
+        SettlementScoreModule::ReleaseRoundEnd();
+    }
+    CloseModuleViewAnime();
+    if (game) {
+        game->isOver = false;
+        game->isNewGame = true;  // the machine leaves the game through the driver and shows the hall
+    }
+    StopEffects();
+}
+
+}  // namespace progress

@@ -1,0 +1,206 @@
+#include "shell/screens/HallModule.h"
+
+#include <fmt/format.h>
+
+#include "flow/game/GameFSM.h"
+#include "platform/core/AppContext.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/engine/ElementTweens.h"
+#include "platform/engine/components/Button.h"
+#include "platform/engine/components/Image.h"
+#include "platform/engine/components/Text.h"
+#include "platform/time/SequenceScheduler.h"
+#include "platform/time/SequenceWaits.h"
+#include "progress/stats/PlayerStatsInfo.h"
+#include "services/analytics/LogManager.h"
+#include "shell/settings/GameConst.h"
+#include "shell/settings/GameData.h"
+#include "shell/settings/PlayPrefConstant.h"
+#include "shell/themes/SpriteManger.h"
+#include "shell/ui/SoundManager.h"
+#include "shell/ui/UIManager.h"
+#include "shell/ui/UIViewController.h"
+
+namespace shell {
+namespace {
+
+void Click() {
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::CommonBtnClick);
+}
+
+}  // namespace
+
+ui::WidgetList<HallModule> HallModule::DeclaredWidgets() {
+    using M = HallModule;
+    static constexpr ui::WidgetBinding<M> widgets[] = {
+        ui::Bind<&M::bgMask>("BGMask#"),
+        ui::Bind<&M::tableLogo>("TableLogoText#"),
+        ui::Bind<&M::modeImage>("ModeBtn#"),
+        ui::Bind<&M::modeBtn>("ModeBtn#"),
+        ui::Bind<&M::Scores_Text>("Scores_Text#"),
+        ui::Bind<&M::toggle>("Tick#"),
+        ui::Bind<&M::Add>("Add#"),
+        ui::Bind<&M::Reduce>("Reduce#"),
+        ui::Bind<&M::declarationsBtn>("DeclarationsBtn#"),
+        ui::Bind<&M::startBtn>("StartBtn#"),
+        ui::Bind<&M::settingBtn>("SettingBtn#"),
+        ui::Bind<&M::personInfoBtn>("PersonInfoBtn#"),
+        ui::Bind<&M::GameModeSettingTips>("GameModeSettingTips#"),
+    };
+    return widgets;
+}
+
+void HallModule::OnModuleCreated() {
+    const platform::LifeWatch alive = Watch();
+    const auto on = [this, alive](platform::Button* button, void (HallModule::*handler)()) {
+        if (!button) return;
+        button->OnClick().AddListener([this, alive, handler] {
+            if (!platform::Expired(alive)) (this->*handler)();
+        });
+    };
+    on(Add, &HallModule::OnClickAdd);
+    on(Reduce, &HallModule::OnClickReduce);
+    on(declarationsBtn, &HallModule::ChangeDeclarations);
+    on(startBtn, &HallModule::OnClickStartGame);
+    on(settingBtn, &HallModule::OnClickSetting);
+    on(personInfoBtn, &HallModule::OnClickPersonInfo);
+    on(modeBtn, &HallModule::OnClickGameMode);
+    if (GameModeSettingTips) GameModeSettingTips->SetActive(false);
+}
+
+void HallModule::Start() {
+    // The start-up benchmark times a launch to this line.
+    platform::LogInfo("The hall is ready");
+    // The first start: the welcome dialog over the hall.
+    if (offerWelcome && platform::Preferences().GetInt(PlayPrefConstant::IsNewPlayer, 1) == 0)
+        platform::Sequences().Start(WelcomeLater(), {this, Watch()});
+    ShowTipCoinche();
+}
+
+platform::Sequence HallModule::WelcomeLater() {
+    co_await platform::WaitSeconds(kWelcomeDelaySeconds);
+    ui::UIManager::GetInstance().LoadModule("WelcomeModule", ui::CanvasType::UICanvas);
+}
+
+void HallModule::OpenModuleView() {
+    UIModuleBase::OpenModuleView();
+    const GameConst& settings = GameConst::GetInstance();
+    if (bgMask)
+        bgMask->SetSprite(themes::SpriteManger::GetThemeSprite(fmt::format("BGImage{0}", settings.gameThemeIndex)));
+    ShowMode();
+    ScoresIndex = 0;
+    Is_DeClaration = false;
+    if (toggle) toggle->SetAlpha(0);
+    Refresh();
+}
+
+void HallModule::ShowMode() {
+    if (tableLogo) tableLogo->SetSprite(themes::SpriteManger::GetGameModeSprite("logo_hall"));
+    if (modeImage) modeImage->SetSprite(themes::SpriteManger::GetGameModeSprite("GameMode"));
+}
+
+void HallModule::Refresh() {
+    MaxScores = GameConst::GetTotalScoreList();
+    if (Scores_Text) Scores_Text->SetText(std::to_string(MaxScores[static_cast<std::size_t>(ScoresIndex)]));
+}
+
+void HallModule::OnClickAdd() {
+    Click();
+    ScoresIndex = ScoresIndex == 3 ? 0 : ScoresIndex + 1;
+    Refresh();
+}
+
+void HallModule::OnClickReduce() {
+    Click();
+    ScoresIndex = ScoresIndex == 0 ? 3 : ScoresIndex - 1;
+    Refresh();
+}
+
+void HallModule::ChangeDeclarations() {
+    Is_DeClaration = !Is_DeClaration;
+    Click();
+    if (toggle) toggle->SetAlpha(Is_DeClaration ? 1.0f : 0.0f);
+}
+
+void HallModule::OnClickGameMode() {
+    // The mode switch: the other mode, its target list at the same place, kept in the settings.
+    Click();
+    GameConst& settings = GameConst::GetInstance();
+    settings.gameMode =
+        settings.gameMode == platform::GameMode::Belote ? platform::GameMode::Coinche : platform::GameMode::Belote;
+    GameConst::SaveGameSetting();
+    ShowMode();
+    Refresh();
+    if (modeBtn) platform::PunchScale(modeBtn->GetElement(), {0.1f, 0.1f, 0}, 0.3, 6);
+}
+
+void HallModule::OnClickStartGame() {
+    flow::GameFSM* game = flow::GameFSM::instance;
+    Click();
+    const int target = MaxScores[static_cast<std::size_t>(ScoresIndex)];
+    const platform::GameMode mode = GameConst::GetInstance().gameMode;
+    services::LogManager& log = services::LogManager::GetInstance();
+    log.LogSceneButton("Start");
+    log.LogGameStart(mode, target);
+    if (GameData::isFirstIn()) log.LogFirstInStep(2);
+    CloseModuleViewAnime();  // inactive, and off the back key's stack
+    if (game) game->StartFromHall({mode, target, Is_DeClaration});
+}
+
+void HallModule::OnClickSetting() {
+    services::LogManager::GetInstance().LogSceneButton("Settings_HomePage");
+    OffTipCoinche();
+    ui::UIManager& modules = ui::UIManager::GetInstance();
+    // The home settings screen comes with the settings screens; until then the button only answers.
+    if (modules.RegisteredModuleTypes().count("HomeSettingModule"))
+        modules.LoadModule("HomeSettingModule", ui::CanvasType::UICanvas);
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::OpenView);
+    if (settingBtn) platform::PunchScale(settingBtn->GetElement(), {0.12f, 0.12f, 0}, 0.3, 6);
+}
+
+void HallModule::OnClickPersonInfo() {
+    services::LogManager::GetInstance().LogSceneButton("Profile");
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::OpenView);
+    ui::UIManager& modules = ui::UIManager::GetInstance();
+    if (modules.RegisteredModuleTypes().count("PlayerInfoModule"))
+        modules.LoadModule("PlayerInfoModule", ui::CanvasType::UICanvas);
+    if (personInfoBtn) platform::PunchScale(personInfoBtn->GetElement(), {0.12f, 0.12f, 0}, 0.3, 6);
+}
+
+bool HallModule::shouldTipCoinche() {
+    platform::PreferenceStore& store = platform::Preferences();
+    const bool returning =
+        store.HasKey(PlayPrefConstant::IsNewPlayer) && store.GetInt(PlayPrefConstant::IsNewPlayer, 0) != 0;
+    return returning && !store.HasKey(StoredKeys::HasTipCoinche) && progress::PlayerStatsInfo::Coinche().gamePlay == 0;
+}
+
+bool HallModule::CoincheTipShown() const {
+    return GameModeSettingTips && GameModeSettingTips->ActiveSelf();
+}
+
+void HallModule::ShowTipCoinche() {
+    if (!GameModeSettingTips || !shouldTipCoinche()) return;
+    GameModeSettingTips->SetActive(true);
+    GameModeSettingTips->SetLocalScale({0, 1, 1});
+    platform::ScaleTo(*GameModeSettingTips, 1, 0.4)
+        .SetEase(platform::EaseType::OutBack)
+        .SetLink(GameModeSettingTips->Watch());
+}
+
+void HallModule::OffTipCoinche() {
+    if (!CoincheTipShown()) return;
+    platform::Preferences().SetInt(StoredKeys::HasTipCoinche, 1);
+    platform::Element* tip = GameModeSettingTips;
+    platform::ScaleTo(*tip, platform::Vec3{0, 1, 1}, 0.4)
+        .SetEase(platform::EaseType::InBack)
+        .SetLink(tip->Watch())
+        .OnComplete([tip] { tip->SetActive(false); });
+}
+
+void HallModule::CloseThisView() {
+    // The home screen stays; the back key asks before quitting.
+    ui::UIManager::GetInstance().LoadModule("QuitGameModule", ui::CanvasType::UICanvas);
+}
+
+}  // namespace shell
