@@ -1,6 +1,7 @@
 #include "app/gallery/Gallery.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,8 @@ class GalleryTest : public themes_testing::BuiltArt {};
 TEST_F(GalleryTest, EveryTableRendersWithEveryPictureLoaded) {
     const char* keep = std::getenv("BELOTE_GALLERY_OUT");
     const std::filesystem::path folder =
-        keep && *keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path() / "belote-gallery-test";
+        keep && *keep ? std::filesystem::path(keep)
+                      : std::filesystem::temp_directory_path() / ("belote-gallery-test-" + std::to_string(::getpid()));
     platform::LogCapture log;
     EXPECT_EQ(RunGallery((folder / "gallery.png").string()), 0);
     EXPECT_EQ(log.CountAt(platform::LogLevel::Error), 0);
