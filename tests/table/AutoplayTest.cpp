@@ -1,6 +1,7 @@
 // --autoplay's road: the AutoPlayer answers for the human through taps and drags, the table runs at
 // full speed, and the deals are the ones --simulate deals from the same seed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,8 @@ TEST_P(AutoplayModes, DealsTheSameDealsAsTheSimulationFromTheSameSeed) {
     // Outside the data folder, which goes with the context.
     const std::filesystem::path trace =
         std::filesystem::temp_directory_path() /
-        ("belote-simulated-" + std::to_string(Seed) + "-" + std::to_string(static_cast<int>(GetParam())) + ".jsonl");
+        ("belote-simulated-" + std::to_string(::getpid()) + "-" + std::to_string(Seed) + "-" +
+         std::to_string(static_cast<int>(GetParam())) + ".jsonl");
     std::filesystem::remove(trace);
     const std::vector<std::string> played = records;
     game = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/themes/SpriteManger.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -185,7 +186,8 @@ protected:
     void SetUp() override {
         FreshApp::SetUp();
         root = std::filesystem::temp_directory_path() /
-               ("belote-themes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("belote-themes-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(root / "SpriteTable");
         platform::AppContext::Current().SetResourceRoot(root);
     }
