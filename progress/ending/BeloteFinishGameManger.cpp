@@ -101,7 +101,7 @@ void BeloteFinishGameManger::GameTurnEnd() {
         AwardExperience(levelUp);
         LogDeal();
     }
-    Game().LoseStreaksNum = lastResult == services::TurnMatchResult::LOSE ? Game().LoseStreaksNum + 1 : 0;
+    // The losing streak was kept by the round driver as it settled the deal.
 
     platform::Sequences().StopAll(this);
     platform::Sequences().Start(Present(lastAward, levelUp), {this, Watch()});

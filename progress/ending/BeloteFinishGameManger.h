@@ -1,7 +1,7 @@
 #pragma once
-// The end of every deal: experience awarded and saved at once, the deal logged, the losing streak
-// kept, then the presentation (the round-complete banner with its sparks, the experience light flying
-// to the table's bar, the level-up banner when the level rose) that ends by opening the score sheet.
+// The end of every deal: experience awarded and saved at once, the deal logged, then the
+// presentation (the round-complete banner with its sparks, the experience light flying to the
+// table's bar, the level-up banner when the level rose) that ends by opening the score sheet.
 // A tap skips the piece on screen; the award is already in the rank file by then.
 #include <string>
 

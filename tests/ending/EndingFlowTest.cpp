@@ -119,6 +119,7 @@ protected:
     int PlayToGameOver(bool skipFirstAward) {
         int deals = 0;
         bool skipped = !skipFirstAward;
+        int streak = Game().LoseStreaksNum;
         for (;;) {
             const std::size_t before = settled.size();
             if (!RunUntil([&] { return settled.size() > before; }, 900)) {
@@ -156,6 +157,10 @@ protected:
                 return deals;
             }
             CheckSheet(settled.back());
+            // One step of the losing streak per lost deal, none otherwise.
+            const bool lost = ending->LastResult() == services::TurnMatchResult::LOSE;
+            EXPECT_EQ(Game().LoseStreaksNum, lost ? streak + 1 : 0);
+            streak = Game().LoseStreaksNum;
             if (deals == 1) Shot("3_sheet");
             const bool over = Game().UsTotalScore >= Game().targetScore || Game().TheirTotalScore >= Game().targetScore;
             EXPECT_EQ(flow::AutoPlayer::TouchPoint("ContinueBtn#").has_value(), !over);
