@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/DurableStorage.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -67,6 +68,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         return false;
     }
     SyncFolder(file.parent_path());
+    CommitToDurableStorage();
     return true;
 }
 

@@ -4,15 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/DurableStorage.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kSchema =
-    "PRAGMA journal_mode=WAL;"
+const std::string kSchema = fmt::format(
+    "PRAGMA journal_mode={};"
     "PRAGMA synchronous=FULL;"
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT);";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT);",
+    kPreferenceJournalMode);
 
 // Opens the file and checks that it is a usable database with our table; null otherwise.
 sqlite3* TryOpen(const std::filesystem::path& file, std::string& why) {
@@ -24,7 +26,7 @@ sqlite3* TryOpen(const std::filesystem::path& file, std::string& why) {
     }
     sqlite3_busy_timeout(db, 2000);
     char* error = nullptr;
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(db, kSchema.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         why = error ? error : "schema failed";
         sqlite3_free(error);
         sqlite3_close(db);
@@ -102,7 +104,10 @@ void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
     Statement s(db, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL);");
     sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(s.stmt, 2, value);
-    if (sqlite3_step(s.stmt) != SQLITE_DONE) LogError(fmt::format("Preference {} not saved: {}", key, sqlite3_errmsg(db)));
+    if (sqlite3_step(s.stmt) != SQLITE_DONE)
+        LogError(fmt::format("Preference {} not saved: {}", key, sqlite3_errmsg(db)));
+    else
+        CommitToDurableStorage();
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -117,13 +122,16 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
     Statement s(db, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2);");
     sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(s.stmt, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(s.stmt) != SQLITE_DONE) LogError(fmt::format("Preference {} not saved: {}", key, sqlite3_errmsg(db)));
+    if (sqlite3_step(s.stmt) != SQLITE_DONE)
+        LogError(fmt::format("Preference {} not saved: {}", key, sqlite3_errmsg(db)));
+    else
+        CommitToDurableStorage();
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     Statement s(db, "DELETE FROM prefs WHERE key = ?1;");
     sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_step(s.stmt);
+    if (sqlite3_step(s.stmt) == SQLITE_DONE) CommitToDurableStorage();
 }
 
 }  // namespace platform
