@@ -15,6 +15,7 @@
 #include "platform/time/TweenManager.h"
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
 #include "shell/ui/UIManager.h"
 
@@ -180,7 +181,7 @@ void GameFSM::LeaveGame() {
     isNewGame = true;
     if (round) round->StopAll();
     if (table) {
-        table->CloseHint();
+        table->HideHintNow();
         table->ClearCards();
         table->isLookingOther = false;
     }
@@ -294,8 +295,9 @@ void GameFSM::OnSettleScore() {
         const char* outcome = result->outcome == rules::ContractOutcome::Made     ? "Done"
                               : result->outcome == rules::ContractOutcome::Failed ? "Failed"
                                                                                    : "Hanging";
-        const auto line = [](const char* group, int gain, int total) {
-            return fmt::format("{}  +{}   ({})", GameModule_Belote::Localized(group), gain, total);
+        // The deal's gain of each group; the totals are on the score board.
+        const auto line = [](const char* group, int gain, int) {
+            return shell::ComposeForCurrentLanguage({GameModule_Belote::Localized(group), "  ", std::to_string(gain)});
         };
         table->ShowDealResult(GameModule_Belote::Localized(outcome),
                               line("Us", result->credit[rules::At(rules::Group::US)], Game().UsTotalScore),
@@ -340,8 +342,10 @@ void GameFSM::OnGameOver() {
     if (table) {
         const bool won = Game().winner == rules::Group::US;
         table->ShowDealResult(GameModule_Belote::Localized(won ? "Win" : "Lose"),
-                              fmt::format("{}  {}", GameModule_Belote::Localized("Us"), Game().UsTotalScore),
-                              fmt::format("{}  {}", GameModule_Belote::Localized("Them"), Game().TheirTotalScore));
+                              shell::ComposeForCurrentLanguage(
+                                  {GameModule_Belote::Localized("Us"), "  ", std::to_string(Game().UsTotalScore)}),
+                              shell::ComposeForCurrentLanguage(
+                                  {GameModule_Belote::Localized("Them"), "  ", std::to_string(Game().TheirTotalScore)}));
     }
     auto home = [](GameFSM* self) -> platform::Sequence {
         co_await platform::WaitSeconds(kGameOverSeconds);

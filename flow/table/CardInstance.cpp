@@ -26,6 +26,11 @@ CardInstance* CardInstance::Create(platform::Element& parent, const rules::Card&
     lightImage->SetRaycastTarget(false);
     light->SetActive(false);
     light->SetAsFirstSibling();
+    platform::Element* glow = element->CreateChild("BackGlow");
+    glow->SetSizeDelta({kCardWidth * 1.25f, kCardHeight * 1.16f});
+    glow->AddComponent<platform::Image>()->SetRaycastTarget(false);
+    glow->SetActive(false);
+    glow->SetAsFirstSibling();
     platform::Element* shade = element->CreateChild("Shade");
     shade->Stretch();
     auto* shadeImage = shade->AddComponent<platform::Image>();
@@ -39,6 +44,7 @@ CardInstance* CardInstance::Create(platform::Element& parent, const rules::Card&
     instance->cardImage = element->GetComponent<platform::Image>();
     instance->cardLight = light;
     instance->customObj = shade;
+    instance->backGlow = glow;
     instance->BackBackCardFace();
     return instance;
 }
@@ -84,6 +90,15 @@ void CardInstance::UnmoveShake() {
     shake.Append(platform::LocalMoveTo(e, {at.x + 10, at.y, at.z}, 0.05));
     shake.Append(platform::LocalMoveTo(e, at, 0.05));
     shake.SetTarget(&e).SetLink(e.Watch());
+}
+
+void CardInstance::SetBackGlow(const char* pictureName) {
+    if (!pictureName) {
+        backGlow->SetActive(false);
+        return;
+    }
+    backGlow->GetComponent<platform::Image>()->SetSprite(themes::SpriteManger::GetInterfaceSprite(pictureName));
+    backGlow->SetActive(true);
 }
 
 int CardInstance::CompareTo(const CardInstance& other) const { return card.CompareTo(other.card); }

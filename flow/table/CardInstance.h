@@ -61,6 +61,8 @@ public:
     void EnableClick();
     void DisableClick();
     void UnmoveShake();
+    // The glow behind the card in the human's turn: the picture for its place in the hand, or none.
+    void SetBackGlow(const char* pictureName);
 
     int CompareTo(const CardInstance& other) const;
     bool Equals(const CardInstance& anotherCard) const;
@@ -83,6 +85,7 @@ private:
     platform::Image* cardImage = nullptr;
     platform::Element* cardLight = nullptr;
     platform::Element* customObj = nullptr;  // the unplayable shade
+    platform::Element* backGlow = nullptr;
     bool pressed = false;
 };
 

@@ -1,11 +1,13 @@
 // The table screen's cards: the deck pile, the flights into the hands, the fans, the played cards,
 // the winning-card highlight, the collection of a trick and the human's touches.
 #include <algorithm>
+#include <cmath>
 
 #include "flow/table/CardInstance.h"
 #include "flow/table/GameModule_Belote.h"
 #include "flow/table/HandFan.h"
 #include "flow/table/HumanSeatInput.h"
+#include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Text.h"
@@ -24,8 +26,6 @@ constexpr float kPileStep = 0.4f;        // the slant of the deck pile, per card
 constexpr float kPileScale = 0.8f;
 constexpr float kHandScale = 1.2f;
 constexpr float kTrickScale = 0.95f;
-constexpr float kMarkRaise = 28;          // the turned card's suit stands out in the human's hand
-constexpr float kDropTilt[4] = {0, 8, -5, -10};
 
 rules::PlayerInfo* SeatInfo(int seat) { return rules::PlayerController::GetInstance().GetPlayer(seat); }
 
@@ -177,17 +177,15 @@ void GameModule_Belote::SelectTrumpCardAni(const rules::Card& turned) {
 }
 
 void GameModule_Belote::MarkHandSuit(rules::CardSuit suit) {
-    std::vector<CardInstance*> hand = Hand(0);
-    const int n = static_cast<int>(hand.size());
-    for (int i = 0; i < n; ++i) {
-        CardInstance* card = hand[static_cast<std::size_t>(i)];
-        FanSlot slot = HandFanSlot(0, n, i);
-        if (card->card.cardSuit == suit) slot.position.y += kMarkRaise;
-        platform::LocalMoveTo(card->GetElement(), slot.position, 0.2);
-    }
+    markedSuit = suit;
+    for (CardInstance* card : Hand(0))
+        if (card->card.cardSuit == suit) card->SetTrumpCard();
 }
 
-void GameModule_Belote::ClearHandMark() { FanHand(0, 0.2); }
+void GameModule_Belote::ClearHandMark() {
+    markedSuit.reset();
+    for (CardInstance* card : Hand(0)) card->SetNomalCard();
+}
 
 void GameModule_Belote::ArrangeHumanHand(bool tintTrumps) {
     SetPlayTint(tintTrumps);
@@ -199,7 +197,29 @@ void GameModule_Belote::ArrangeHumanHand(bool tintTrumps) {
 }
 
 void GameModule_Belote::ShowUpGamerHandCards(bool on) {
-    if (handGlow) handGlow->SetActive(on);
+    const std::vector<CardInstance*> hand = Hand(0);
+    const std::size_t n = hand.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char* picture = n == 1       ? "CardBackLight_Single"
+                              : i == 0     ? "CardBackLight_Left"
+                              : i == n - 1 ? "CardBackLight_Right"
+                                           : "CardBackLight_Middle";
+        hand[i]->SetBackGlow(on ? picture : nullptr);
+    }
+}
+
+void GameModule_Belote::CardsDropPoolAnim(int dropCardPlayerIndex) {
+    for (int seat = 0; seat < 4; ++seat) {
+        platform::Element* drop = seats[static_cast<std::size_t>(seat)].drop;
+        if (seat == dropCardPlayerIndex || !drop) continue;
+        for (std::size_t i = 0; i < drop->ChildCount(); ++i) {
+            platform::Element& card = *drop->Child(i);
+            const float radians = card.Rotation() * 3.14159265f / 180.0f;
+            const platform::Vec3 at = card.LocalPosition();
+            // Along the card's own upward direction.
+            platform::LocalMoveTo(card, {at.x - 5 * std::sin(radians), at.y + 5 * std::cos(radians), at.z}, 0.5);
+        }
+    }
 }
 
 void GameModule_Belote::OnHumanCardChosen(CardInstance& card) {
@@ -269,18 +289,24 @@ void GameModule_Belote::OnCardDropped(int seat, const rules::Card& played) {
     card->EnableClick();  // no shade on the table
     card->isCanDrop = false;
     card->owner = -1;       // no more touches
-    platform::LocalMoveTo(e, {0, 0, 0}, 0.3).SetEase(platform::EaseType::OutQuad);
-    platform::RotateTo(e, kDropTilt[seat], 0.3);
-    platform::ScaleTo(e, kTrickScale, 0.3);
+    card->SetBackGlow(nullptr);
+    // The card comes to rest at a slant that looks thrown (a stream of its own: never the deals').
+    static constexpr float Slant[4][2] = {{-15, 15}, {60, 120}, {-30, 30}, {-120, -60}};
+    const float angle = platform::GameRandom().Range(Slant[seat][0], Slant[seat][1]);
+    platform::LocalMoveTo(e, {0, 0, 0}, 0.5).SetEase(platform::EaseType::OutCubic);
+    platform::RotateTo(e, angle, seat == 0 ? 0.3 : 0.5).SetEase(platform::EaseType::OutCubic);
+    platform::ScaleTo(e, kTrickScale, seat == 0 ? 0.3 : 0.5)
+        .SetEase(platform::EaseType::OutCubic)
+        .OnComplete([this, seat, alive = Watch()] {
+            if (!platform::Expired(alive)) CardsDropPoolAnim(seat);
+        });
     ui::SoundManager::GetInstance().PlaySound(ui::SoundType::DropCard);
-    // Out of turn nothing in the hand can be played, and nothing is shaded either.
-    if (seat == 0)
-        for (CardInstance* c : Hand(0)) {
-            c->EnableClick();
-            c->isCanDrop = false;
-        }
+    // Until the human's next turn no card of the hand can be played, and each shows it.
+    if (seat == 0) {
+        for (CardInstance* c : Hand(0)) c->DisableClick();
+        ShowUpGamerHandCards(false);
+    }
     FanHand(seat, 0.5);
-    if (seat == 0) ShowUpGamerHandCards(false);
 }
 
 void GameModule_Belote::OnMaxCardChanged(const std::optional<rules::Card>& previous, const rules::Card& now) {

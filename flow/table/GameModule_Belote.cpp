@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Button.h"
+#include "platform/engine/components/FadeGroup.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/Text.h"
 #include "platform/time/MainLoop.h"
@@ -16,6 +17,7 @@
 #include "rules/GameDefine.h"
 #include "rules/PlayerController.h"
 #include "shell/localization/LanguageService.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
 #include "shell/ui/SoundManager.h"
@@ -129,7 +131,6 @@ ui::WidgetList<GameModule_Belote> GameModule_Belote::DeclaredWidgets() {
         ui::Bind<&M::menuButton>("GameModeButton#"),
         ui::Bind<&M::gameModeButton>("GameModeButton#"),
         ui::Bind<&M::deckPile>("CardsList#"),
-        ui::Bind<&M::handGlow>("HandGlow#"),
         ui::Bind<&M::hintBox>("HintBox#"),
         ui::Bind<&M::hintText>("HintText#"),
         ui::Bind<&M::dealResult>("DealResult#"),
@@ -176,7 +177,7 @@ void GameModule_Belote::InitTable() {
     HideCalls();
     SetInitTrumpCard();
     HideBubbles();
-    CloseHint();
+    HideHintNow();
     HideDealResult();
     if (previousButton) previousButton->SetActive(false);
     if (previousPanel && previousPanel->Parent()) previousPanel->Parent()->SetActive(false);
@@ -324,20 +325,61 @@ void GameModule_Belote::HideBubbles() {
 }
 
 void GameModule_Belote::ShowHint(const std::string& text, double seconds) {
-    if (!hintBox) return;
-    hintBox->SetActive(true);
+    // One hint at a time, and none with the hints switched off.
+    if (!hintBox || hintShown || !shell::GameConst::GetInstance().tipsOpen) return;
+    hintShown = true;
     SetText(hintText, text);
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::Tips);
+    hintBox->SetActive(true);
+    platform::Tweens().Kill(hintBox);
+    // It slides in and fades in on real time, so it reads the same at any game speed or paused.
+    hintBox->SetAnchoredPosition({0, kHintRestY - kHintSlide});
+    if (auto* fade = hintBox->GetComponent<platform::FadeGroup>()) fade->SetAlpha(0);
+    platform::AnchoredMoveTo(*hintBox, {0, kHintRestY}, 1.3).SetEase(platform::EaseType::OutQuad).SetRealTime();
+    platform::FadeTo(*hintBox, 1, 1).SetRealTime();
     const std::uint64_t serial = ++hintSerial;
     auto hide = [](GameModule_Belote* self, std::uint64_t mine, double wait) -> platform::Sequence {
-        co_await platform::WaitSeconds(wait);
+        co_await platform::WaitRealSeconds(1.3 + wait);
         if (self->hintSerial == mine) self->CloseHint();
     };
     if (seconds > 0) platform::Sequences().Start(hide(this, serial, seconds), {this, Watch()});
 }
 
 void GameModule_Belote::CloseHint() {
+    if (!hintBox || !hintShown || hintClosing) return;
+    // The hint counts as shown until it has faded out: a request meanwhile shows nothing new.
+    hintClosing = true;
+    platform::Tweens().Kill(hintBox);
+    const std::uint64_t serial = ++hintSerial;
+    platform::FadeTo(*hintBox, 0, 0.5).SetRealTime().OnComplete([this, serial] {
+        if (hintSerial == serial) HideHintNow();
+    });
+}
+
+void GameModule_Belote::HideHintNow() {
     ++hintSerial;
-    if (hintBox) hintBox->SetActive(false);
+    hintShown = false;
+    hintClosing = false;
+    if (!hintBox) return;
+    platform::Tweens().Kill(hintBox);
+    hintBox->SetActive(false);
+}
+
+bool GameModule_Belote::HintShowing() const { return hintShown; }
+
+void GameModule_Belote::PlayTipAnimation(int seat) {
+    if (seat < 0 || seat > 3) return;
+    const SeatWidgets& s = seats[static_cast<std::size_t>(seat)];
+    for (platform::Element* e : {s.head ? s.head->GetElement().Parent() : nullptr,
+                                 s.tie ? &s.tie->GetElement() : nullptr}) {
+        if (!e) continue;
+        platform::Tweens().Kill(e, true);
+        const platform::Vec3 scale = e->LocalScale();
+        platform::TweenSequence pulse = platform::Tweens().NewSequence();
+        pulse.Append(platform::ScaleTo(*e, scale * 1.1f, 0.12).SetEase(platform::EaseType::OutQuad));
+        pulse.Append(platform::ScaleTo(*e, scale, 0.1).SetEase(platform::EaseType::OutQuad));
+        pulse.SetTarget(e).SetLink(e->Watch());
+    }
 }
 
 void GameModule_Belote::ShowDealResult(const std::string& title, const std::string& us, const std::string& them) {
@@ -384,8 +426,10 @@ void GameModule_Belote::OpenGameMenu() {
 
 platform::Sequence GameModule_Belote::PauseAll() {
     platform::MainLoop().Clock().SetTimeFactor(0);
+    // The condition refers to the frame's own watch: what a co_await expression captures by value is
+    // destroyed twice by g++ 12.
     const platform::LifeWatch alive = Watch();
-    co_await platform::WaitUntil([this, alive] { return platform::Expired(alive) || !isLookingOther; });
+    co_await platform::WaitUntil([this, &alive] { return platform::Expired(alive) || !isLookingOther; });
     platform::MainLoop().Clock().SetTimeFactor(shell::GameConst::GameTimeFactor());
 }
 
@@ -419,8 +463,8 @@ void GameModule_Belote::ShowChat(int seat, std::string_view textKey) {
 
 void GameModule_Belote::ShowBidScoreAndSuitChat(int seat, rules::BidScore bidScore, rules::CardSuit bidSuit) {
     if (!rules::IsContract(bidScore)) return;
-    const std::string text =
-        rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(bidScore)] + " " + SuitGlyph(bidSuit);
+    const std::string text = shell::ComposeForCurrentLanguage(
+        {rules::GameDefine::CoincheScoreOptions()[static_cast<std::size_t>(bidScore)], " ", SuitGlyph(bidSuit)});
     ShowBubble(seat, text, 1.5);
     ShowCall(seat, text);
     ShowContract(seat, bidScore, bidSuit);

@@ -85,8 +85,13 @@ public:
     void HideCalls();
     void ShowBubble(int seat, const std::string& text, double seconds);
     void HideBubbles();
+    // A hint over the table (seconds 0: until closed); nothing while one shows or hints are off.
     void ShowHint(const std::string& text, double seconds);
     void CloseHint();
+    bool HintShowing() const;
+    void HideHintNow();
+    // The seat whose turn it is: its avatar and tie pulse.
+    void PlayTipAnimation(int seat);
     void ShowDealResult(const std::string& title, const std::string& us, const std::string& them);
     void HideDealResult();
 
@@ -114,7 +119,10 @@ public:
     bool PlayTint() const { return playTint; }
     void SetPlayTint(bool on) { playTint = on; }
     bool HandAcceptsTouches() const { return !handBlocked && !isLookingOther; }
+    // The glow behind each of the human's cards during the human's turn.
     void ShowUpGamerHandCards(bool on);
+    // The cards already on the table shift a little outwards as another lands.
+    void CardsDropPoolAnim(int dropCardPlayerIndex);
     platform::Element* HandArea(int seat) const;
 
     // ---- from the human's cards ----
@@ -216,7 +224,6 @@ private:
     PerSeat<platform::Image> littleCards{};
     platform::Element* menuButton = nullptr;
     platform::Element* deckPile = nullptr;
-    platform::Element* handGlow = nullptr;
     platform::Element* hintBox = nullptr;
     platform::Text* hintText = nullptr;
     platform::Element* dealResult = nullptr;
@@ -229,9 +236,14 @@ private:
     HumanSeatInput* human = nullptr;
     bool handBlocked = true;
     bool playTint = false;
+    std::optional<rules::CardSuit> markedSuit;  // the turned card's suit, tinted in the hand until the taker is known
     int droppedCount = 0;
     int collectedCount = 0;
     std::uint64_t hintSerial = 0;
+    bool hintShown = false;
+    bool hintClosing = false;
+    static constexpr float kHintRestY = 340;
+    static constexpr float kHintSlide = 60;
 };
 
 }  // namespace flow

@@ -126,6 +126,7 @@ platform::Sequence TableRound::AnimatePackets(std::size_t from) {
 
 platform::Sequence TableRound::AskCall(RoundNeed need) {
     rules::AuctionCall call;
+    table.PlayTipAnimation(need.seat);
     if (IsHumanSeat(need.seat)) {
         humanCall.reset();
         humanCallPending = true;
@@ -183,6 +184,7 @@ void TableRound::PlayGameRound() {
                 continue;
             }
             case NeedKind::Card:
+                table.PlayTipAnimation(need.seat);
                 if (IsHumanSeat(need.seat)) {
                     Flag(rules::GameFlag::isAiTurn, false);
                     Flag(rules::GameFlag::isPlayerTurn, true);

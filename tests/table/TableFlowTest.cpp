@@ -238,5 +238,63 @@ TEST_F(TableFlowTest, AnIllegalCardShakesShowsAHintAndStaysInTheHand) {
         << "the card did not shake";
 }
 
+// The your-turn hint: after 10 s of game clock at the normal speed, 15 s at the fast one; never with
+// the hints switched off.
+struct YourTurnCase {
+    const char* name;
+    bool quick;
+    bool tips;
+    double after;  // game seconds; 0: never
+};
+
+class YourTurnHint : public TableFixture, public testing::WithParamInterface<YourTurnCase> {};
+
+TEST_P(YourTurnHint, ComesAfterTheWaitOfTheSpeed) {
+    const YourTurnCase c = GetParam();
+    shell::GameConst::GetInstance().quickGame = c.quick;
+    shell::GameConst::GetInstance().tipsOpen = c.tips;
+    StartGame(platform::GameMode::Belote, 81);
+    ASSERT_TRUE(RunUntil([this] { return game->Round() && game->Round()->WaitingForHumanCard(); }, 1200));
+    humanActs = false;
+    const double askedAt = GameTime();
+    const bool shown = RunUntil([this] { return Table().HintShowing(); }, 20);
+    if (c.after == 0) {
+        EXPECT_FALSE(shown);
+        return;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(GameTime() - askedAt, c.after, 0.1);
+    // A card touched closes it.
+    humanActs = true;
+    EXPECT_TRUE(RunUntil([this] { return !Table().HintShowing(); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, YourTurnHint,
+                         testing::Values(YourTurnCase{"Normal", false, true, 10}, YourTurnCase{"Quick", true, true, 15},
+                                         YourTurnCase{"HintsOff", false, false, 0}),
+                         [](const testing::TestParamInfo<YourTurnCase>& info) { return info.param.name; });
+
+TEST_F(TableFlowTest, WithHintsOffAnIllegalCardStillShakesButShowsNothing) {
+    shell::GameConst::GetInstance().tipsOpen = false;
+    StartGame(platform::GameMode::Coinche, 9);
+    std::optional<rules::Card> illegal;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            flow::TableRound* round = game->Round();
+            if (!round || !round->WaitingForHumanCard() || !Table().HandAcceptsTouches()) return false;
+            const flow::RoundNeed& need = round->Driver().Next();
+            for (const rules::Card& card : rules::PlayerController::GetInstance().GetPlayer(0)->handCards)
+                if (std::find(need.legal.begin(), need.legal.end(), card) == need.legal.end()) illegal = card;
+            return illegal.has_value();
+        },
+        3000));
+    humanActs = false;
+    const auto at = flow::AutoPlayer::TouchPoint(flow::CardInstance::ObjectName(*illegal));
+    ASSERT_TRUE(at.has_value());
+    backend->TapCanvas(*at);
+    EXPECT_FALSE(Table().HintShowing());
+    EXPECT_GT(platform::Tweens().ActiveCount(&Table().FindCard(*illegal)->GetElement()), 0) << "the card did not shake";
+}
+
 }  // namespace
 }  // namespace flow_test
