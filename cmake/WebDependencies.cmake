@@ -35,4 +35,6 @@ belote_web_library(PkgConfig::PUGIXML "" pugixml)
 belote_web_library(PkgConfig::FRIBIDI fribidi fribidi)
 belote_web_library(PkgConfig::UTF8PROC "" utf8proc)
 belote_web_library(SQLite::SQLite3 "" sqlite3)
-add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)  # no threads on the web
+if(NOT TARGET Threads::Threads)
+  add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)  # no threads on the web
+endif()

@@ -13,6 +13,7 @@ target_link_options(belote PRIVATE
   "SHELL:--pre-js ${web_page}/belote-pre.js"
   "SHELL:--preload-file ${BELOTE_WEB_RESOURCES}@/resources")
 set_property(TARGET belote APPEND PROPERTY LINK_DEPENDS ${web_page}/belote-pre.js)
-add_custom_command(TARGET belote POST_BUILD
+add_custom_target(belote_web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_page}/index.html ${CMAKE_BINARY_DIR}/index.html
   COMMENT "Copying the web page")
+add_dependencies(belote belote_web_page)
