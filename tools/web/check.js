@@ -15,6 +15,8 @@ const shots = path.resolve(process.argv[2] || path.join(root, 'shots'));
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 
 function fail(message) { console.error('web check FAILED: ' + message); process.exitCode = 1; throw new Error(message); }
+process.on('SIGTERM', () => process.exit(1));
+process.on('SIGINT', () => process.exit(1));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function serve() {
@@ -34,7 +36,9 @@ async function launch(profile) {
     '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1', '--proxy-server=direct://',
     '--autoplay-policy=no-user-gesture-required', '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  fs.rmSync(path.join(profile, 'DevToolsActivePort'), { force: true });  // the last run's port
   const browser = spawn('chromium', [...flags, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+  process.on('exit', () => browser.kill());  // a failed check leaves no browser behind
   let port = null;
   for (let i = 0; i < 200 && !port; i++) {
     await sleep(100);
@@ -62,8 +66,16 @@ async function launch(profile) {
   });
   await send('Runtime.enable');
   await send('Page.enable');
+  await send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false });
   const evaluate = async (expression) => (await send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
-  const close = () => { ws.close(); browser.kill(); return new Promise((r) => browser.on('exit', r)); };
+  const exited = new Promise((r) => browser.on('exit', r));
+  const close = async () => {
+    // A closed browser writes its storage out first; a kill after a while if it does not go.
+    try { await send('Browser.close'); } catch (e) { /* already going */ }
+    await Promise.race([exited, sleep(10000)]);
+    browser.kill('SIGKILL');
+    ws.close();
+  };
   return { send, evaluate, close, consoleLines };
 }
 
@@ -83,9 +95,25 @@ async function shot(b, name) {
 }
 
 async function tap(b, fx, fy) {
-  const x = Math.round(1280 * fx), y = Math.round(720 * fy);
+  const [w, h] = await b.evaluate('[innerWidth, innerHeight]');
+  const x = Math.round(w * fx), y = Math.round(h * fy);
   for (const type of ['mousePressed', 'mouseReleased'])
     await b.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+}
+
+// The first deal record of the desktop build for the seed (build/belote, headless).
+function desktopRecord(seed) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'belote-desktop-'));
+  try {
+    const trace = path.join(dir, 'deals.jsonl');
+    const run = require('child_process').spawnSync(path.resolve(__dirname, '../../build/belote'),
+      ['--headless', '--autoplay', '1', '--seed', String(seed), '--trace', trace, '--data-dir', dir],
+      { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, encoding: 'utf8' });
+    if (run.status !== 0) fail('the desktop autoplay failed: ' + run.stderr);
+    return fs.readFileSync(trace, 'utf8').split('\n')[0];
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 async function main() {
@@ -103,23 +131,36 @@ async function main() {
     await shot(b, 'web-title.png');
     await tap(b, 0.5, 0.657);
     await sleep(2500);
-    await shot(b, 'web-after-play.png');
+    await shot(b, 'web-table-after-play.png');
     const saved = await waitFor(b, 'Module.beloteDataFiles().length && Module.beloteDataFiles()', 30, 'a saved file');
     console.log('  saved files: ' + saved.join(' '));
+    // The game started by the tap is counted in the statistics, saved as the game began.
+    const stats = await waitFor(b, "(t => /<xGamePlay>[1-9]/.test(t || '') && t)(Module.beloteReadText('/data/belote/StatsInfoData.xml'))",
+      30, 'the started game in the saved statistics');
     await b.close();
 
     // 2. A closed tab and a new visit: the saved files are read back from the browser's storage,
     //    and the preference store has left no side files there. Then the computer plays a deal.
     b = await launch(profile);
-    await b.send('Page.navigate', { url: base + '?seed=7&autoplay=1' });
+    await b.send('Page.navigate', { url: base + '?seed=7&autoplay=1&trace=1' });
     await waitFor(b, 'window.beloteFirstFrameMs', 120, 'the first frame after the reload');
     const again = await b.evaluate('Module.beloteDataFiles()');
     console.log('  after the reload: ' + again.join(' '));
     for (const name of saved) if (!again.includes(name)) fail(`${name} lost across the reload`);
-    if (again.some((n) => /-(wal|shm)$/.test(n))) fail('side files of the preference store: ' + again.join(' '));
+    if (again.some((n) => /-(wal|shm|journal)$/.test(n))) fail('side files of the preference store: ' + again.join(' '));
+    if ((await b.evaluate("Module.beloteReadText('/data/belote/StatsInfoData.xml')")) !== stats)
+      fail('the statistics read back differ from those saved');
+    console.log('  the statistics came back: ' + /<xGamePlay>\d+/.exec(stats)[0]);
     await sleep(4000);
     await shot(b, 'web-table.png');
+    const browserDeal = await waitFor(b, "(Module.beloteReadText('/deals.jsonl') || '').split('\\n')[0]", 300, 'a whole deal');
+    await shot(b, 'web-deal-done.png');
     await b.close();
+
+    // 3. The same seed deals the same on the desktop.
+    const desktopDeal = desktopRecord(7);
+    if (browserDeal !== desktopDeal) fail(`the deal records differ:\n browser ${browserDeal}\n desktop ${desktopDeal}`);
+    console.log('  the deal record matches the desktop\'s: ' + browserDeal.slice(0, 100) + '…');
     console.log('web check passed');
   } finally {
     server.close();

@@ -33,3 +33,7 @@ Module['beloteDataFiles'] = function () {
   try { return FS.readdir('/data/belote').filter(function (n) { return n !== '.' && n !== '..'; }); }
   catch (e) { return []; }
 };
+// For the page's checks: a text file of the program's memory, or null.
+Module['beloteReadText'] = function (file) {
+  try { return FS.readFile(file, { encoding: 'utf8' }); } catch (e) { return null; }
+};
