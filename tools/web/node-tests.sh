@@ -12,4 +12,5 @@ emcmake cmake -S . -B build-web-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAK
   "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch;--stack-size=4000" \
   -DBELOTE_WEB_PREFIX="$prefix" -DBELOTE_WEB_RESOURCES="$PWD/build/resources" -DBELOTE_WEB_TESTS=ON >/dev/null
 cmake --build build-web-tests -j "$jobs"
-ctest --test-dir build-web-tests --output-on-failure -j "$jobs" -LE long
+# One at a time: every process has the same pid there, and the tests' fresh data folders are named by it.
+ctest --test-dir build-web-tests --output-on-failure -LE long
