@@ -11,26 +11,30 @@
 
 #include "app/GameServices.h"
 #include "app/Simulation.h"
+#include "app/TextSampleScreen.h"
 #include "app/TitleModule.h"
 #include "app/gallery/Gallery.h"
 #include "flow/game/AutoPlayer.h"
 #include "flow/game/AutoplayRun.h"
 #include "flow/game/GameFSM.h"
 #include "flow/table/GameModule_Belote.h"
+#include "platform/core/AppContext.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/PendingSaves.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/SqlitePreferenceStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/templates/TemplateLoader.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlOffscreenPicture.h"
+#include "platform/sdl/SdlTextMeasurer.h"
 #include "progress/rank/PlayerRank.h"
 #include "progress/stats/PlayerStatsInfo.h"
 #include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
-#include "shell/settings/GameConst.h"
-#include "platform/core/AppContext.h"
-#include "platform/core/Log.h"
-#include "platform/core/PreferenceStore.h"
-#include "platform/core/SqlitePreferenceStore.h"
-#include "platform/engine/Engine.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/time/MainLoop.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/sdl/SdlOffscreenPicture.h"
+#include "shell/ui/AssetManager.h"
 #include "shell/ui/UIManager.h"
 
 namespace app {
@@ -81,11 +85,20 @@ int App::Run(int argc, char** argv) {
     SetUpContext();
     if (options.gallery) return RunGallery(options.gallery->string());
     if (options.simulate || options.games) return RunSimulation(SimulationOptionsOf(options));
+    if (!FirstScreenIsThere()) return 1;
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
-    ShowFirstScreen();
-    if (options.autoplay && headless) return RunAutoplay();
-    return RunFrames();
+    if (!ShowFirstScreen()) return 1;
+    const int exitCode = options.autoplay && headless ? RunAutoplay() : RunFrames();
+    SavePending();
+    return exitCode;
+}
+
+void App::SavePending() {
+    // Saves that failed while playing get one more chance, and preference changes a busy database
+    // refused are written now; what still fails is logged and its old file kept.
+    platform::PendingSaves::SaveAll();
+    platform::Preferences().Flush();
 }
 
 void App::SetUpContext() {
@@ -120,20 +133,17 @@ void App::SetUpDataFolder() {
         return;
     }
     platform::AppContext::Current().SetDataFolder(folder);
+    platform::RemoveStaleTemporaryFiles(folder);
     const std::filesystem::path database = folder / "prefs.sqlite";
-    if (auto store = platform::SqlitePreferenceStore::Open(database)) {
-        platform::AppContext::Current().SetPreferences(std::move(store));
-    } else {
-        platform::LogError(
-            fmt::format("Cannot open the preference database {}; preferences are kept in memory "
-                        "for this run only",
-                        database.string()));
-    }
+    // A database that cannot be used is logged by the store, which then keeps preferences in memory.
+    platform::AppContext::Current().SetPreferences(platform::SqlitePreferenceStore::Open(database));
 }
 
 bool App::StartBackend() {
     if (options.headless) {
         headless = std::make_unique<platform::HeadlessBackend>(options.windowWidth, options.windowHeight);
+        // Texts break into lines with the window's fonts, so a headless run lays screens out as drawn.
+        platform::Engine::GetInstance().SetMeasurer(std::make_unique<platform::SdlTextMeasurer>());
         return true;
     }
     platform::SdlBackendOptions sdl;
@@ -147,7 +157,36 @@ bool App::StartBackend() {
     return true;
 }
 
-void App::ShowFirstScreen() {
+// Checked before the window opens, so a wrong --resources gives an error, not a blank window.
+bool App::FirstScreenIsThere() const {
+    const std::string path = ui::AssetManager::GetInstance().GetAssetPathByName(TitleModule::Name);
+    if (!path.empty() && platform::Resources().Find(path)) return true;
+    platform::LogError(fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
+                                   "--resources pointing at the game's resources",
+                                   TitleModule::Name, platform::Resources().Root().string()));
+    return false;
+}
+
+bool App::ShowFirstScreen() {
+    if (options.textSample) {
+        platform::Element* sample = platform::TemplateLoader::GetInstance().Instantiate(
+            TextSampleScreen::TemplatePath, platform::CurrentScene().GameCanvasRoot());
+        if (sample) sample->AddComponent<TextSampleScreen>();
+        return sample != nullptr;
+    }
+    auto& modules = ui::UIManager::GetInstance();
+    modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
+    if (!modules.FindModule(TitleModule::Name)) {
+        platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
+                                       "the game with --resources pointing at the game's resources",
+                                       TitleModule::Name, platform::Resources().Root().string()));
+        return false;
+    }
+    StartGameFlow();
+    return true;
+}
+
+void App::StartGameFlow() {
     platform::Scene& scene = platform::CurrentScene();
     auto* game = scene.SystemRoot().CreateChild("GameFSM")->AddComponent<flow::GameFSM>();
     // The deals draw from their own stream, so what is drawn on screen never changes them.
@@ -160,7 +199,6 @@ void App::ShowFirstScreen() {
             game->SetRecording([file](const std::string& line) { *file << line << '\n' << std::flush; });
     }
     ui::UIManager& modules = ui::UIManager::GetInstance();
-    modules.LoadModule(TitleModule::Name, ui::CanvasType::GameCanvas);
     if (auto* title = dynamic_cast<TitleModule*>(modules.FindModule(TitleModule::Name)))
         title->onPlay = [] {
             if (flow::GameFSM::instance) flow::GameFSM::instance->PlayFromTitle();

@@ -29,12 +29,16 @@ private:
     void SetUpDataFolder();
     bool StartBackend();
     // The screens of the game are made here; the lobby replaces the title screen when it lands.
-    void ShowFirstScreen();
+    bool FirstScreenIsThere() const;
+    bool ShowFirstScreen();
+    // The game's state machine under the title screen, with --trace and --autoplay.
+    void StartGameFlow();
     // The statistics, the level and the experience bar, joined to the game's state machine.
     void ConnectProgress(flow::GameFSM& game);
     int RunFrames();
     // --headless --autoplay N: the deals as fast as the frames go, then a summary.
     int RunAutoplay();
+    void SavePending();
     bool SaveScreenshot();
 
     AppOptions options;

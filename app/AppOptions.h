@@ -20,6 +20,7 @@ struct AppOptions {
     std::optional<std::filesystem::path> resources;
     std::optional<std::string> language;               // stands in for the device's language
     std::optional<std::filesystem::path> gallery;       // render the art set to PNG sheets and exit
+    bool textSample = false;                            // the text sample scene instead of the title
     bool analyticsFile = true;                          // write the analytics events to the data folder
     std::optional<long long> simulate;                  // deals by four computer seats, then exit
     std::optional<long long> games;                     // whole games by four computer seats, then exit

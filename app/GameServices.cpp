@@ -3,6 +3,8 @@
 #include "app/ScreenModules.h"
 #include "platform/core/AnalyticsSink.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/components/InputField.h"
+#include "platform/engine/text/TextLines.h"
 #include "platform/time/MainLoop.h"
 #include "progress/profile/SeatRegistrySources.h"
 #include "progress/stats/StatsRecorder.h"
@@ -10,7 +12,9 @@
 #include "rules/GameDefine.h"
 #include "rules/PlayerController.h"
 #include "services/analytics/QueuedEventLogManger.h"
+#include "shell/localization/ArabicRevertUtil.h"
 #include "shell/localization/LanguageService.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/DeviceInfo.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
@@ -38,6 +42,12 @@ void ConnectGameServices(const GameServiceOptions& options) {
     services::QueuedEventLogManger::GetInstance().Start();
 
     RegisterScreenModules();
+
+    // What the player types is shown shaped, like every other text.
+    platform::InputField::SetShownForm([](std::string_view typed) { return shell::DisplayText(typed); });
+    // Arabic that reaches a label unshaped is broken into lines first, then each line is shaped.
+    platform::SetLineShaper(
+        [](std::string_view line) { return shell::ArabicRevertUtil::FixArabicParagraphLine(line); });
 
     progress::ConnectSeatRegistry(rules::PlayerController::GetInstance());
     rules::GameController::GetInstance().SetStatsRecorder(&progress::StatsRecorder::GetInstance());

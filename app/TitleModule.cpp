@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/AppVersion.h"
 #include "platform/engine/ElementTweens.h"
+#include "shell/localization/LanguageService.h"
+#include "shell/localization/TextKeys.h"
 
 namespace app {
 
@@ -45,10 +47,15 @@ void TitleModule::OnModuleCreated() {
 }
 
 void TitleModule::OnPlay() {
-    static constexpr std::array<std::string_view, 3> Lines = {"Shuffling the deck…", "Cutting the deck…",
-                                                              "Dealing the cards…"};
+    struct Line {
+        std::string_view key, english;
+    };
+    static constexpr std::array<Line, 3> Lines = {Line{shell::TextKeys::TitleShuffling, "Shuffling the deck…"},
+                                                  Line{shell::TextKeys::TitleCutting, "Cutting the deck…"},
+                                                  Line{shell::TextKeys::TitleDealing, "Dealing the cards…"}};
     ++presses;
-    if (status) status->SetText(std::string(Lines[(presses - 1) % Lines.size()]));
+    const Line& line = Lines[(presses - 1) % Lines.size()];
+    if (status) status->SetText(shell::LanguageService::GetInstance().GetStringByKey(line.key, line.english));
     if (playElement) {
         playElement->SetLocalScale({1, 1, 1});
         platform::PunchScale(*playElement, {0.08f, 0.08f, 0}, 0.3, 6);

@@ -11,41 +11,50 @@ PlayerInfo::PlayerInfo(int playerID) : playerID(playerID), simpleAI(std::make_un
 
 PlayerInfo::~PlayerInfo() = default;
 
-SuitCardsMap PlayerInfo::GetCardInfoDic() const {
-    // Cards by suit, and the suits in order of first appearance in the hand.
-    std::array<std::vector<Card>, 4> bySuit;
+void PlayerInfo::FillCardInfoDic(SuitCardsMap& view) const {
+    // Cards by suit (a suit has eight cards at most), and the suits in order of first appearance.
+    std::array<std::array<Card, 8>, 4> bySuit;
+    std::array<std::size_t, 4> lengths{};
     std::array<CardSuit, 4> firstSeen{};
     std::size_t suitsSeen = 0;
     for (const Card& card : handCards) {
-        auto& cards = bySuit[static_cast<std::size_t>(SuitValue(card.cardSuit))];
-        if (cards.empty()) firstSeen[suitsSeen++] = card.cardSuit;
-        cards.push_back(card);
+        if (!IsRealSuit(card.cardSuit)) continue;
+        const auto suit = static_cast<std::size_t>(SuitValue(card.cardSuit));
+        if (lengths[suit] == 0) firstSeen[suitsSeen++] = card.cardSuit;
+        if (lengths[suit] < bySuit[suit].size()) bySuit[suit][lengths[suit]++] = card;
     }
 
-    std::array<std::size_t, 4> counts{};
-    for (std::size_t s = 0; s < counts.size(); ++s) counts[s] = bySuit[s].size();
+    std::array<std::size_t, 4> counts = lengths;
     std::sort(counts.begin(), counts.end());
 
     // For each count, shortest first, take the first remaining suit of exactly that length.
-    SuitCardsMap view;
+    view.clear();
     std::array<bool, 4> taken{};
     for (std::size_t count : counts) {
         if (count == 0) continue;
         for (std::size_t i = 0; i < suitsSeen; ++i) {
-            auto& cards = bySuit[static_cast<std::size_t>(SuitValue(firstSeen[i]))];
-            if (taken[i] || cards.size() != count) continue;
+            const auto suit = static_cast<std::size_t>(SuitValue(firstSeen[i]));
+            if (taken[i] || lengths[suit] != count) continue;
             taken[i] = true;
+            auto& cards = bySuit[suit];
             // Insertion sort: stable, and no buffer for at most eight cards.
-            for (std::size_t j = 1; j < cards.size(); ++j)
+            for (std::size_t j = 1; j < count; ++j)
                 for (std::size_t k = j; k > 0 && cards[k].number < cards[k - 1].number; --k) std::swap(cards[k], cards[k - 1]);
-            view.Add(firstSeen[i], std::move(cards));
+            view.Append(firstSeen[i]).assign(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(count));
             break;
         }
     }
+}
+
+SuitCardsMap PlayerInfo::GetCardInfoDic() const {
+    SuitCardsMap view;
+    FillCardInfoDic(view);
     return view;
 }
 
-void PlayerInfo::InitHandCardsDic() { handCardInfoDic = GetCardInfoDic(); }
+void PlayerInfo::InitHandCardsDic() {
+    FillCardInfoDic(handCardInfoDic);
+}
 
 void PlayerInfo::AddHandCard(Card card) {
     card.owner = playerID;

@@ -35,6 +35,8 @@ public:
     // Shortest suit first, equal lengths in order of first appearance in the hand; each suit's
     // cards by number ascending (not by rank).
     SuitCardsMap GetCardInfoDic() const;
+    // The same view written into `view`, reusing its storage.
+    void FillCardInfoDic(SuitCardsMap& view) const;
     void InitHandCardsDic();
 
     // Takes a dealt (or exchanged) card into the hand, making this seat its owner.

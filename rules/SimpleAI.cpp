@@ -11,19 +11,6 @@
 #include "rules/TableView.h"
 
 namespace rules {
-namespace {
-
-// The cards at least as strong as the winning card, or all of them when none is.
-std::vector<Card> AtLeastAsStrongOrAll(const std::vector<Card>& cards, const Card& winning, CardSuit trumpSuit,
-                                       CardSuit leadSuit) {
-    const int toBeat = TrickStrength(winning, trumpSuit, leadSuit);
-    std::vector<Card> beating;
-    std::copy_if(cards.begin(), cards.end(), std::back_inserter(beating),
-                 [&](const Card& card) { return TrickStrength(card, trumpSuit, leadSuit) >= toBeat; });
-    return beating.empty() ? cards : beating;
-}
-
-}  // namespace
 
 SimpleAI::SimpleAI(PlayerInfo& seat) : playerInfo(&seat) {}
 
@@ -42,26 +29,42 @@ std::vector<Card> SimpleAI::LimitHandCards(GameController& table) {
 }
 
 std::vector<Card> SimpleAI::LegalCards(const GameController& table) const {
+    std::vector<Card> legal;
+    LegalCards(table, legal);
+    return legal;
+}
+
+void SimpleAI::LegalCards(const GameController& table, std::vector<Card>& legal) const {
     PlayerInfo& seat = *playerInfo;
-    std::vector<Card> legal = copyHandCards(seat.handCards);
     seat.InitHandCardsDic();
 
+    const std::vector<Card>* allowed = &seat.handCards;
+    const Card* toBeat = nullptr;  // only the cards at least this strong, when one of them is
     if (table.maxCardNow) {
         const Card& winning = *table.maxCardNow;
         const CardSuit trump = table.trumpSuit;
         const CardSuit lead = table.leadCardSuit;
         if (const auto* ledCards = seat.handCardInfoDic.Find(lead)) {
             // Follow suit; a trump lead must be overtaken when possible.
-            legal = lead == trump ? AtLeastAsStrongOrAll(*ledCards, winning, trump, lead) : *ledCards;
+            allowed = ledCards;
+            if (lead == trump) toBeat = &winning;
         } else if (winning.owner != PartnerIndex()) {
             // Void and an opponent is winning: trump, over-trumping a trump when possible. Under TA
             // and SA the view has no trump entry, so this seat plays freely.
             if (const auto* trumps = seat.handCardInfoDic.Find(trump)) {
-                legal = IsTrumpCard(winning, trump) ? AtLeastAsStrongOrAll(*trumps, winning, trump, lead) : *trumps;
+                allowed = trumps;
+                if (IsTrumpCard(winning, trump)) toBeat = &winning;
             }
         }
     }
-    return legal;
+
+    legal.clear();
+    if (toBeat) {
+        const int strength = TrickStrength(*toBeat, table.trumpSuit, table.leadCardSuit);
+        for (const Card& card : *allowed)
+            if (TrickStrength(card, table.trumpSuit, table.leadCardSuit) >= strength) legal.push_back(card);
+    }
+    if (legal.empty()) legal.assign(allowed->begin(), allowed->end());
 }
 
 std::vector<Card> SimpleAI::copyHandCards(const std::vector<Card>& handCards) { return handCards; }

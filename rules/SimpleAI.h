@@ -29,6 +29,8 @@ public:
     std::vector<Card> LimitHandCards(GameController& table);
     // The same legal cards without marking anything on screen.
     std::vector<Card> LegalCards(const GameController& table) const;
+    // Written into `legal`, reusing its storage.
+    void LegalCards(const GameController& table, std::vector<Card>& legal) const;
 
     static std::vector<Card> copyHandCards(const std::vector<Card>& handCards);
 

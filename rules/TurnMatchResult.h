@@ -3,10 +3,11 @@
 // Belote: more points wins, fewer loses, equal hangs. Coinche: a win needs more points than the other
 // side and more than the contract's value, whoever held it; Coinche never hangs.
 #include "platform/core/GameMode.h"
+#include "platform/core/TurnMatchResult.h"
 
 namespace rules {
 
-enum class TurnMatchResult { LOSE = 0, WIN = 1, HANGING = 2 };
+using platform::TurnMatchResult;
 
 // `us` and `them` are each side's card points with its belote; `contractValue` is Coinche's.
 constexpr TurnMatchResult DealResultForUs(platform::GameMode mode, int us, int them, int contractValue) {

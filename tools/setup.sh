@@ -10,8 +10,8 @@ packages=(
   # data and text
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libfribidi-dev libutf8proc-dev
   libspdlog-dev libfmt-dev libcli11-dev
-  # build-time art
-  librsvg2-dev librsvg2-bin fontconfig
+  # build-time art: pngquant makes palette pictures, fonttools cuts the fonts to the game's scripts
+  librsvg2-dev librsvg2-bin fontconfig pngquant fonttools
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # card, sound and font data

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: first the sanitizer build (ASan + UBSan, errors fatal), then the
-# normal build, whose CTest summary closes the output. The long runs (ctest -L long) are left out.
+# normal build, whose CTest summary closes the output. Tests labelled "long" run only when asked for
+# (ctest -L long).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

@@ -4,6 +4,7 @@
 
 #include "flow/round/GameDriver.h"
 #include "platform/core/AppContext.h"
+#include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/RandomSource.h"
 
@@ -12,6 +13,7 @@ namespace {
 void BM_DriverDeals(benchmark::State& state) {
     const auto mode = static_cast<platform::GameMode>(state.range(0));
     platform::AppContext::Reset();
+    platform::SetConsoleLogging(false);  // the auction's progress lines are not the figure
     platform::RandomSource random(99);
     platform::MemoryPreferenceStore preferences;
     flow::GameDriver game(flow::GameSetup{mode, 1 << 30, false}, random, preferences, nullptr);

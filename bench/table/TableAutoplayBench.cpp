@@ -37,8 +37,7 @@ void BM_AutoplayDeals(benchmark::State& state) {
             if (run.stuck) state.SkipWithError(("stuck in " + run.stuckIn).c_str());
         }
         state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-        state.SetLabel(mode == platform::GameMode::Belote ? "Belote deals at the table"
-                                                          : "Coinche deals at the table");
+        state.SetLabel(mode == platform::GameMode::Belote ? "Belote deals at the table" : "Coinche deals at the table");
     }
     platform::AppContext::Reset();
 }

@@ -33,10 +33,14 @@ void Queue(platform::PointerInput::Phase phase, platform::Vec2 canvasPoint) {
 std::string AutoPlayer::ButtonFor(const rules::AuctionCall& call, rules::BidScore shownLevel) {
     (void)shownLevel;
     switch (call.kind) {
-        case rules::CallKind::Pass: return "PassBtn#";
-        case rules::CallKind::Take: return "TakeBtn#";
-        case rules::CallKind::Coinche: return "CoincheBtn#";
-        case rules::CallKind::Surcoinche: return "SurcoincheBtn#";
+        case rules::CallKind::Pass:
+            return "PassBtn#";
+        case rules::CallKind::Take:
+            return "TakeBtn#";
+        case rules::CallKind::Coinche:
+            return "CoincheBtn#";
+        case rules::CallKind::Surcoinche:
+            return "SurcoincheBtn#";
         case rules::CallKind::Suit:
         case rules::CallKind::Bid:
             for (std::size_t i = 0; i < SelectTrumpCardModule::SuitButtons.size(); ++i)
@@ -66,7 +70,9 @@ std::optional<platform::Vec2> AutoPlayer::TouchPoint(const std::string& name) {
     return std::nullopt;
 }
 
-void AutoPlayer::Start() { ReceiveUpdates(true); }
+void AutoPlayer::Start() {
+    ReceiveUpdates(true);
+}
 
 void AutoPlayer::Update(const platform::GameClock&) {
     if (acting.IsRunning()) return;
@@ -97,7 +103,8 @@ platform::Sequence AutoPlayer::Act() {
                 co_await Tap(*at);
             }
         }
-        std::optional<platform::Vec2> at = TouchPoint(ButtonFor(call, panel ? panel->ChosenLevel() : rules::BidScore::Default));
+        std::optional<platform::Vec2> at =
+            TouchPoint(ButtonFor(call, panel ? panel->ChosenLevel() : rules::BidScore::Default));
         if (!at) {
             // The computer may name the turned suit in the second pass; a person's panel never offers it.
             platform::LogWarning(fmt::format("AutoPlayer: the panel offers no \"{}\" here; passing instead",

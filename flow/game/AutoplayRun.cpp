@@ -43,8 +43,8 @@ AutoplayResult RunAutoplay(platform::HeadlessBackend& backend, GameFSM& game, lo
             result.stuckIn = game.stateName;
             if (GameDriver* driver = game.Driver()) {
                 const RoundNeed& need = driver->Round().Next();
-                result.stuckIn += std::string(" waiting for ") + NeedKindName(need.kind) + " of seat " +
-                                  std::to_string(need.seat);
+                result.stuckIn +=
+                    std::string(" waiting for ") + NeedKindName(need.kind) + " of seat " + std::to_string(need.seat);
             }
             if (TableRound* round = game.Round())
                 result.stuckIn += round->WaitingForHumanCall()   ? ", the human's call"

@@ -4,11 +4,11 @@
 
 #include "flow/round/GameDriver.h"
 #include "flow/round/RoundDriver.h"
-#include "platform/core/AppContext.h"
 #include "flow/table/GameModule_Belote.h"
 #include "flow/table/GoBackHomeModule.h"
 #include "flow/table/SelectTrumpCardModule.h"
 #include "flow/table/TableRound.h"
+#include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/time/DelayManager.h"
 #include "platform/time/SequenceScheduler.h"
@@ -32,7 +32,9 @@ using NewThemeFrame::FSM::StateAction;
 constexpr double kDealResultSeconds = 2.5;
 constexpr double kGameOverSeconds = 3;
 
-rules::GameController& Game() { return rules::GameController::GetInstance(); }
+rules::GameController& Game() {
+    return rules::GameController::GetInstance();
+}
 
 }  // namespace
 
@@ -74,11 +76,11 @@ void GameFSM::BuildMachine() {
         void (GameFSM::*enter)();
     };
     static constexpr Entry States[] = {
-        {"gameMenu", &GameFSM::OnGameMenu},     {"initParam", &GameFSM::OnInitParam},
-        {"startGame", &GameFSM::OnStartGame},   {"inGame", &GameFSM::OnInGame},
+        {"gameMenu", &GameFSM::OnGameMenu},       {"initParam", &GameFSM::OnInitParam},
+        {"startGame", &GameFSM::OnStartGame},     {"inGame", &GameFSM::OnInGame},
         {"settleScore", &GameFSM::OnSettleScore}, {"nextGame", &GameFSM::OnNextGame},
-        {"gameOver", &GameFSM::OnGameOver},     {"newGame", &GameFSM::OnNewGame},
-        {"aiTurn", &GameFSM::OnAiTurn},         {"playerTurn", &GameFSM::OnPlayerTurn},
+        {"gameOver", &GameFSM::OnGameOver},       {"newGame", &GameFSM::OnNewGame},
+        {"aiTurn", &GameFSM::OnAiTurn},           {"playerTurn", &GameFSM::OnPlayerTurn},
     };
     for (const Entry& entry : States) {
         State* state = machine.AddState(entry.name);
@@ -91,16 +93,26 @@ void GameFSM::BuildMachine() {
         bool GameFSM::*flag;
     };
     static constexpr Edge Edges[] = {
-        {"gameMenu", "initParam", &GameFSM::isInit},        {"initParam", "startGame", &GameFSM::isGame},
-        {"startGame", "inGame", &GameFSM::isPlay},          {"startGame", "newGame", &GameFSM::isNewGame},
-        {"inGame", "settleScore", &GameFSM::isSettleScore}, {"inGame", "newGame", &GameFSM::isNewGame},
-        {"inGame", "aiTurn", &GameFSM::isAiTurn},           {"inGame", "playerTurn", &GameFSM::isPlayerTurn},
-        {"playerTurn", "settleScore", &GameFSM::isSettleScore}, {"playerTurn", "newGame", &GameFSM::isNewGame},
-        {"playerTurn", "aiTurn", &GameFSM::isAiTurn},       {"aiTurn", "settleScore", &GameFSM::isSettleScore},
-        {"aiTurn", "newGame", &GameFSM::isNewGame},         {"aiTurn", "playerTurn", &GameFSM::isPlayerTurn},
-        {"settleScore", "nextGame", &GameFSM::isNextGame},  {"settleScore", "gameOver", &GameFSM::isOver},
-        {"nextGame", "inGame", &GameFSM::isPlay},           {"nextGame", "newGame", &GameFSM::isNewGame},
-        {"gameOver", "newGame", &GameFSM::isNewGame},       {"gameOver", "startGame", &GameFSM::isGame},
+        {"gameMenu", "initParam", &GameFSM::isInit},
+        {"initParam", "startGame", &GameFSM::isGame},
+        {"startGame", "inGame", &GameFSM::isPlay},
+        {"startGame", "newGame", &GameFSM::isNewGame},
+        {"inGame", "settleScore", &GameFSM::isSettleScore},
+        {"inGame", "newGame", &GameFSM::isNewGame},
+        {"inGame", "aiTurn", &GameFSM::isAiTurn},
+        {"inGame", "playerTurn", &GameFSM::isPlayerTurn},
+        {"playerTurn", "settleScore", &GameFSM::isSettleScore},
+        {"playerTurn", "newGame", &GameFSM::isNewGame},
+        {"playerTurn", "aiTurn", &GameFSM::isAiTurn},
+        {"aiTurn", "settleScore", &GameFSM::isSettleScore},
+        {"aiTurn", "newGame", &GameFSM::isNewGame},
+        {"aiTurn", "playerTurn", &GameFSM::isPlayerTurn},
+        {"settleScore", "nextGame", &GameFSM::isNextGame},
+        {"settleScore", "gameOver", &GameFSM::isOver},
+        {"nextGame", "inGame", &GameFSM::isPlay},
+        {"nextGame", "newGame", &GameFSM::isNewGame},
+        {"gameOver", "newGame", &GameFSM::isNewGame},
+        {"gameOver", "startGame", &GameFSM::isGame},
         {"newGame", "startGame", &GameFSM::isGame},
     };
     for (const Edge& edge : Edges) {
@@ -113,15 +125,24 @@ void GameFSM::BuildMachine() {
 
 bool* GameFSM::FlagField(rules::GameFlag flag) {
     switch (flag) {
-        case rules::GameFlag::isInit: return &isInit;
-        case rules::GameFlag::isGame: return &isGame;
-        case rules::GameFlag::isPlay: return &isPlay;
-        case rules::GameFlag::isSettleScore: return &isSettleScore;
-        case rules::GameFlag::isNextGame: return &isNextGame;
-        case rules::GameFlag::isOver: return &isOver;
-        case rules::GameFlag::isNewGame: return &isNewGame;
-        case rules::GameFlag::isPlayerTurn: return &isPlayerTurn;
-        case rules::GameFlag::isAiTurn: return &isAiTurn;
+        case rules::GameFlag::isInit:
+            return &isInit;
+        case rules::GameFlag::isGame:
+            return &isGame;
+        case rules::GameFlag::isPlay:
+            return &isPlay;
+        case rules::GameFlag::isSettleScore:
+            return &isSettleScore;
+        case rules::GameFlag::isNextGame:
+            return &isNextGame;
+        case rules::GameFlag::isOver:
+            return &isOver;
+        case rules::GameFlag::isNewGame:
+            return &isNewGame;
+        case rules::GameFlag::isPlayerTurn:
+            return &isPlayerTurn;
+        case rules::GameFlag::isAiTurn:
+            return &isAiTurn;
     }
     return nullptr;
 }
@@ -294,7 +315,7 @@ void GameFSM::OnSettleScore() {
         if (screens.dealSettled) screens.dealSettled(*result);
         const char* outcome = result->outcome == rules::ContractOutcome::Made     ? "Done"
                               : result->outcome == rules::ContractOutcome::Failed ? "Failed"
-                                                                                   : "Hanging";
+                                                                                  : "Hanging";
         // The deal's gain of each group; the totals are on the score board.
         const auto line = [](const char* group, int gain, int) {
             return shell::ComposeForCurrentLanguage({GameModule_Belote::Localized(group), "  ", std::to_string(gain)});
@@ -344,8 +365,8 @@ void GameFSM::OnGameOver() {
         table->ShowDealResult(GameModule_Belote::Localized(won ? "Win" : "Lose"),
                               shell::ComposeForCurrentLanguage(
                                   {GameModule_Belote::Localized("Us"), "  ", std::to_string(Game().UsTotalScore)}),
-                              shell::ComposeForCurrentLanguage(
-                                  {GameModule_Belote::Localized("Them"), "  ", std::to_string(Game().TheirTotalScore)}));
+                              shell::ComposeForCurrentLanguage({GameModule_Belote::Localized("Them"), "  ",
+                                                                std::to_string(Game().TheirTotalScore)}));
     }
     auto home = [](GameFSM* self) -> platform::Sequence {
         co_await platform::WaitSeconds(kGameOverSeconds);

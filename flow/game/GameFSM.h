@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "flow/fsm/StateMachine.h"
+#include "platform/core/GameMode.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/RandomSource.h"
 #include "platform/engine/Component.h"
 #include "rules/GameFlagSink.h"
-#include "platform/core/GameMode.h"
 #include "rules/Settlement.h"
 
 namespace platform {
@@ -40,13 +40,13 @@ struct GameChoice {
 
 // The screens and records the machine calls into; each may stay unset.
 struct GameScreens {
-    std::function<void()> showLobby;       // "gameMenu"
-    std::function<void()> showHall;        // "initParam" and "newGame"
-    std::function<void()> closeHall;       // "startGame"
-    std::function<void()> gameStarted;     // the statistics count a game started
+    std::function<void()> showLobby;                                  // "gameMenu"
+    std::function<void()> showHall;                                   // "initParam" and "newGame"
+    std::function<void()> closeHall;                                  // "startGame"
+    std::function<void()> gameStarted;                                // the statistics count a game started
     std::function<void(const rules::SettlementResult&)> dealSettled;  // the end of a deal
-    std::function<void()> gameEnded;       // the statistics record the finished game
-    std::function<void()> showGameOver;    // the game-over screen
+    std::function<void()> gameEnded;                                  // the statistics record the finished game
+    std::function<void()> showGameOver;                               // the game-over screen
 };
 
 class GameFSM : public platform::Component, public rules::GameFlagSink {

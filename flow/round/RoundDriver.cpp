@@ -90,6 +90,7 @@ Verdict RoundDriver::Deal() {
     }
     nextToDeal = 0;
     packets.clear();
+    packets.reserve(13);  // the most packets of a deal: Belote's eight, the turned card and four more
     turned.reset();
     rules::PlayerController::GetInstance().ClearHandCards();
 
@@ -130,9 +131,10 @@ void RoundDriver::DealPacket(int seat, int count, bool turnedCard) {
         assert(nextToDeal < shuffled.size() && "dealt past the deck");
         Card card = Card::FromDeckIndex(shuffled[nextToDeal++], seat);
         Seat(seat).AddHandCard(card);
-        if (seat == 0) SortHumanHand();
         packet.cards.push_back(card);
     }
+    // Display keys never tie, so sorting once a packet gives the order sorting after every card would.
+    if (seat == 0) SortHumanHand();
     packets.push_back(std::move(packet));
 }
 
@@ -157,7 +159,12 @@ Verdict RoundDriver::Answer(int seat, const AuctionCall& call) {
     if (Verdict verdict = selection ? CheckSelectionCall(seat, call) : CheckAuctionCall(seat, call); !verdict.Taken())
         return verdict;
 
-    if (recording) record.calls.push_back({seat, call});
+    if (recording) {
+        // A take is recorded with the suit it takes, whoever answered it.
+        AuctionCall said = call;
+        if (said.kind == CallKind::Take) said.suit = turned->cardSuit;
+        record.calls.push_back({seat, said});
+    }
     if (selection) {
         ApplySelectionCall(seat, call);
         AfterSelectionCall(seat);
@@ -332,23 +339,15 @@ void RoundDriver::ContinueAuction(int seat) {
                     table.SelectRound = SelectRound::RoundCoinche;
                     continue;
                 }
-                if (table.hasCoinche) {
-                    table.SelectRound = SelectRound::RoundSurCoinche;
-                    continue;
-                }
-                if (seat == table.hasBidPlayerIndex) {
-                    platform::LogInfo("有人叫了分，都Pass");
-                    CloseAuction();
-                    return;
-                }
-                break;
+                [[fallthrough]];
             case SelectRound::RoundCoinche:
                 if (table.hasCoinche) {
                     table.SelectRound = SelectRound::RoundSurCoinche;
                     continue;
                 }
                 if (seat == table.hasBidPlayerIndex) {
-                    platform::LogInfo("开始游戏: 叫了分但没有人叫Coinche");
+                    platform::LogInfo(table.SelectRound == SelectRound::Round02 ? "有人叫了分，都Pass"
+                                                                                : "开始游戏: 叫了分但没有人叫Coinche");
                     CloseAuction();
                     return;
                 }
@@ -437,7 +436,11 @@ void RoundDriver::NeedNextMove() {
         need = RoundNeed{NeedKind::LastTrickCard, mover, table.SelectRound, {seat.handCards.front()}};
         return;
     }
-    need = RoundNeed{NeedKind::Card, mover, table.SelectRound, seat.mySimpleAI().LegalCards(table)};
+    // The legal list keeps its storage from move to move.
+    need.kind = NeedKind::Card;
+    need.seat = mover;
+    need.round = table.SelectRound;
+    seat.mySimpleAI().LegalCards(table, need.legal);
 }
 
 PlayedCard RoundDriver::PlayCard(int seat, const Card& card) {
@@ -470,7 +473,11 @@ Card RoundDriver::ComputerCard() {
         platform::LogWarning(std::string("A computer card is asked for while the deal needs ") + NeedKindName(need.kind));
         return Card{};
     }
-    return players::CardPlayAi(Seat(need.seat).mySimpleAI(), Table()).AiSelectCardToPlay(need.legal);
+    scratch.assign(need.legal.begin(), need.legal.end());
+    const players::CardPlayAi ai(Seat(need.seat).mySimpleAI(), Table());
+    Card chosen = scratch[static_cast<std::size_t>(ai.ChooseCardPosition(scratch))];
+    chosen.owner = need.seat;
+    return chosen;
 }
 
 PlayedCard RoundDriver::PlayLastTrickCard() {

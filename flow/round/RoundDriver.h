@@ -151,6 +151,7 @@ private:
     bool recording = false;
 
     RoundNeed need;
+    std::vector<rules::Card> scratch;  // the computer's sorted copy of the legal list
     std::vector<int> shuffled;
     std::vector<DealtPacket> packets;
     std::size_t nextToDeal = 0;  // position in `shuffled`

@@ -11,7 +11,9 @@
 
 namespace flow {
 
-std::string CardInstance::ObjectName(const rules::Card& card) { return "Card_" + card.Name(); }
+std::string CardInstance::ObjectName(const rules::Card& card) {
+    return "Card_" + card.Name();
+}
 
 CardInstance* CardInstance::Create(platform::Element& parent, const rules::Card& card, GameModule_Belote& table) {
     platform::Element* element = parent.CreateChild(ObjectName(card));
@@ -67,10 +69,18 @@ void CardInstance::BackBackCardFace() {
     OffMaxCardLight();
 }
 
-void CardInstance::SetTrumpCard() { cardImage->SetColor(kTrumpTint); }
-void CardInstance::SetNomalCard() { cardImage->SetColor(platform::Color::White()); }
-void CardInstance::OnMaxCardLight() { cardLight->SetActive(true); }
-void CardInstance::OffMaxCardLight() { cardLight->SetActive(false); }
+void CardInstance::SetTrumpCard() {
+    cardImage->SetColor(kTrumpTint);
+}
+void CardInstance::SetNomalCard() {
+    cardImage->SetColor(platform::Color::White());
+}
+void CardInstance::OnMaxCardLight() {
+    cardLight->SetActive(true);
+}
+void CardInstance::OffMaxCardLight() {
+    cardLight->SetActive(false);
+}
 
 void CardInstance::EnableClick() {
     customObj->SetActive(false);
@@ -101,14 +111,18 @@ void CardInstance::SetBackGlow(const char* pictureName) {
     backGlow->SetActive(true);
 }
 
-int CardInstance::CompareTo(const CardInstance& other) const { return card.CompareTo(other.card); }
+int CardInstance::CompareTo(const CardInstance& other) const {
+    return card.CompareTo(other.card);
+}
 
 bool CardInstance::Equals(const CardInstance& anotherCard) const {
     return card.cardSuit == anotherCard.card.cardSuit && card.indexInCardsList == anotherCard.card.indexInCardsList &&
            card.number == anotherCard.card.number;
 }
 
-bool CardInstance::AcceptsTouch() const { return owner == 0 && table && table->HandAcceptsTouches(); }
+bool CardInstance::AcceptsTouch() const {
+    return owner == 0 && table && table->HandAcceptsTouches();
+}
 
 bool CardInstance::IsPositionInsideRectangle(platform::Vec2 canvasPosition) {
     return canvasPosition.y < GameModule_Belote::kHandAreaHeight;

@@ -22,12 +22,14 @@
 namespace flow {
 namespace {
 
-constexpr float kPileStep = 0.4f;        // the slant of the deck pile, per card
+constexpr float kPileStep = 0.4f;  // the slant of the deck pile, per card
 constexpr float kPileScale = 0.8f;
 constexpr float kHandScale = 1.2f;
 constexpr float kTrickScale = 0.95f;
 
-rules::PlayerInfo* SeatInfo(int seat) { return rules::PlayerController::GetInstance().GetPlayer(seat); }
+rules::PlayerInfo* SeatInfo(int seat) {
+    return rules::PlayerController::GetInstance().GetPlayer(seat);
+}
 
 }  // namespace
 
@@ -235,8 +237,8 @@ void GameModule_Belote::OnHumanIllegalCard(CardInstance& card) {
     const std::vector<rules::Card> legal = seat->mySimpleAI().LimitHandCards(game);
     LimitGamerHandCardsShow(legal);
     const rules::CardSuit trump = game.trumpSuit;
-    const bool anyTrump = std::any_of(legal.begin(), legal.end(),
-                                      [trump](const rules::Card& c) { return rules::IsTrumpCard(c, trump); });
+    const bool anyTrump =
+        std::any_of(legal.begin(), legal.end(), [trump](const rules::Card& c) { return rules::IsTrumpCard(c, trump); });
     if (!anyTrump) {
         static constexpr const char* SuitKeys[4] = {"HintSuitSpade", "HintSuitHeart", "HintSuitClub",
                                                     "HintSuitDiamond"};
@@ -266,7 +268,8 @@ void GameModule_Belote::OnDragingHandCardsMove(CardInstance& card, bool isDrag) 
 
 void GameModule_Belote::LimitGamerHandCardsShow(const std::vector<rules::Card>& enableHandCards) {
     for (CardInstance* card : Hand(0)) {
-        const bool legal = std::find(enableHandCards.begin(), enableHandCards.end(), card->card) != enableHandCards.end();
+        const bool legal =
+            std::find(enableHandCards.begin(), enableHandCards.end(), card->card) != enableHandCards.end();
         if (legal)
             card->EnableClick();
         else
@@ -288,7 +291,7 @@ void GameModule_Belote::OnCardDropped(int seat, const rules::Card& played) {
     card->ShowReallyCardFace();
     card->EnableClick();  // no shade on the table
     card->isCanDrop = false;
-    card->owner = -1;       // no more touches
+    card->owner = -1;  // no more touches
     card->SetBackGlow(nullptr);
     // The card comes to rest at a slant that looks thrown (a stream of its own: never the deals').
     static constexpr float Slant[4][2] = {{-15, 15}, {60, 120}, {-30, 30}, {-120, -60}};
@@ -315,13 +318,13 @@ void GameModule_Belote::OnMaxCardChanged(const std::optional<rules::Card>& previ
     if (CardInstance* card = FindCard(now)) card->OnMaxCardLight();
 }
 
-void GameModule_Belote::CollectCardsAndScoringRound(const std::vector<rules::Card>& trick, int oldScore,
-                                                    int nowScore, int playerIndex) {
+void GameModule_Belote::CollectCardsAndScoringRound(const std::vector<rules::Card>& trick, int oldScore, int nowScore,
+                                                    int playerIndex) {
     ++collectedCount;
     UpdatePreviousRoundCards(trick);
     CountScore(rules::GroupOfSeat(playerIndex) == rules::Group::US ? usNowScore : theirNowScore, oldScore, nowScore);
-    platform::Element* root = playerIndex >= 0 && playerIndex < 4 ? seats[static_cast<std::size_t>(playerIndex)].root
-                                                                  : nullptr;
+    platform::Element* root =
+        playerIndex >= 0 && playerIndex < 4 ? seats[static_cast<std::size_t>(playerIndex)].root : nullptr;
     if (!root) return;
     for (const rules::Card& played : trick) {
         CardInstance* card = FindCard(played);
@@ -332,9 +335,10 @@ void GameModule_Belote::CollectCardsAndScoringRound(const std::vector<rules::Car
         platform::Tweens().Kill(&e);
         e.SetParent(*root, true);
         platform::TweenSequence fly = platform::Tweens().NewSequence();
-        fly.AppendInterval(0.6);
-        fly.Append(platform::LocalMoveTo(e, {0, 0, 0}, 0.5).SetEase(platform::EaseType::InQuad));
-        fly.Join(platform::ScaleTo(e, 0.4f, 0.5));
+        // The full trick has been on view for a second already; it leaves before the next lead lands.
+        fly.AppendInterval(0.2);
+        fly.Append(platform::LocalMoveTo(e, {0, 0, 0}, 0.35).SetEase(platform::EaseType::InQuad));
+        fly.Join(platform::ScaleTo(e, 0.4f, 0.35));
         platform::Element* doomed = &e;
         fly.AppendCallback([doomed] { doomed->Destroy(); });
         fly.SetTarget(&e).SetLink(e.Watch());

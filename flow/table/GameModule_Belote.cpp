@@ -31,7 +31,6 @@ std::function<ExperienceView()>& ExperienceSource() {
     return source;
 }
 
-
 std::function<void(bool)>& ContractsTakenSink() {
     static std::function<void(bool)> sink;
     return sink;
@@ -57,36 +56,56 @@ std::string GameModule_Belote::Localized(std::string_view key) {
 
 std::string GameModule_Belote::SuitGlyph(rules::CardSuit suit) {
     switch (suit) {
-        case rules::CardSuit::Spade: return "♠";
-        case rules::CardSuit::Heart: return "♥";
-        case rules::CardSuit::Club: return "♣";
-        case rules::CardSuit::Diamond: return "♦";
-        case rules::CardSuit::TA: return Localized("AllTrump");
-        case rules::CardSuit::SA: return Localized("NoTrump");
-        default: return "";
+        case rules::CardSuit::Spade:
+            return "♠";
+        case rules::CardSuit::Heart:
+            return "♥";
+        case rules::CardSuit::Club:
+            return "♣";
+        case rules::CardSuit::Diamond:
+            return "♦";
+        case rules::CardSuit::TA:
+            return Localized("AllTrump");
+        case rules::CardSuit::SA:
+            return Localized("NoTrump");
+        default:
+            return "";
     }
 }
 
 std::string GameModule_Belote::SuitName(rules::CardSuit suit) {
     switch (suit) {
-        case rules::CardSuit::Spade: return Localized("Suit_Spade");
-        case rules::CardSuit::Heart: return Localized("Suit_Heart");
-        case rules::CardSuit::Club: return Localized("Suit_Club");
-        case rules::CardSuit::Diamond: return Localized("Suit_Diamond");
-        case rules::CardSuit::TA: return Localized("AllTrump");
-        case rules::CardSuit::SA: return Localized("NoTrump");
-        default: return "";
+        case rules::CardSuit::Spade:
+            return Localized("Suit_Spade");
+        case rules::CardSuit::Heart:
+            return Localized("Suit_Heart");
+        case rules::CardSuit::Club:
+            return Localized("Suit_Club");
+        case rules::CardSuit::Diamond:
+            return Localized("Suit_Diamond");
+        case rules::CardSuit::TA:
+            return Localized("AllTrump");
+        case rules::CardSuit::SA:
+            return Localized("NoTrump");
+        default:
+            return "";
     }
 }
 
 static const char* SuitSpriteName(rules::CardSuit suit) {
     switch (suit) {
-        case rules::CardSuit::Spade: return "Suit_Spade";
-        case rules::CardSuit::Heart: return "Suit_Heart";
-        case rules::CardSuit::Club: return "Suit_Club";
-        case rules::CardSuit::Diamond: return "Suit_Diamond";
-        case rules::CardSuit::TA: return "Suit_AllTrump";
-        default: return "Suit_NoTrump";
+        case rules::CardSuit::Spade:
+            return "Suit_Spade";
+        case rules::CardSuit::Heart:
+            return "Suit_Heart";
+        case rules::CardSuit::Club:
+            return "Suit_Club";
+        case rules::CardSuit::Diamond:
+            return "Suit_Diamond";
+        case rules::CardSuit::TA:
+            return "Suit_AllTrump";
+        default:
+            return "Suit_NoTrump";
     }
 }
 
@@ -155,10 +174,10 @@ void GameModule_Belote::OnDestroy() {
 
 void GameModule_Belote::GatherSeats() {
     for (std::size_t i = 0; i < seats.size(); ++i)
-        seats[i] = {seatPanels[i],  heads[i],      ties[i],          names[i],     firstMarks[i],
+        seats[i] = {seatPanels[i],  heads[i],      ties[i],           names[i],          firstMarks[i],
                     trumpBadges[i], trumpSuits[i], contractBadges[i], contractScores[i], contractSuits[i],
-                    coinMarks[i],   coinTexts[i],  callLabels[i],    callTexts[i], bubbles[i],
-                    bubbleTexts[i], hands[i],      drops[i],         roots[i]};
+                    coinMarks[i],   coinTexts[i],  callLabels[i],     callTexts[i],      bubbles[i],
+                    bubbleTexts[i], hands[i],      drops[i],          roots[i]};
     const platform::LifeWatch alive = Watch();
     if (previousRoundButton)
         previousRoundButton->OnClick().AddListener([this, alive] {
@@ -365,13 +384,15 @@ void GameModule_Belote::HideHintNow() {
     hintBox->SetActive(false);
 }
 
-bool GameModule_Belote::HintShowing() const { return hintShown; }
+bool GameModule_Belote::HintShowing() const {
+    return hintShown;
+}
 
 void GameModule_Belote::PlayTipAnimation(int seat) {
     if (seat < 0 || seat > 3) return;
     const SeatWidgets& s = seats[static_cast<std::size_t>(seat)];
-    for (platform::Element* e : {s.head ? s.head->GetElement().Parent() : nullptr,
-                                 s.tie ? &s.tie->GetElement() : nullptr}) {
+    for (platform::Element* e :
+         {s.head ? s.head->GetElement().Parent() : nullptr, s.tie ? &s.tie->GetElement() : nullptr}) {
         if (!e) continue;
         platform::Tweens().Kill(e, true);
         const platform::Vec3 scale = e->LocalScale();

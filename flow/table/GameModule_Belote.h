@@ -201,8 +201,8 @@ private:
     // The per-seat widgets as declared, index = seat.
     template <class Part>
     using PerSeat = std::array<Part*, 4>;
-    PerSeat<platform::Element> seatPanels{}, firstMarks{}, trumpBadges{}, contractBadges{}, coinMarks{},
-        callLabels{}, bubbles{}, hands{}, drops{}, roots{};
+    PerSeat<platform::Element> seatPanels{}, firstMarks{}, trumpBadges{}, contractBadges{}, coinMarks{}, callLabels{},
+        bubbles{}, hands{}, drops{}, roots{};
     PerSeat<platform::Image> heads{}, ties{}, trumpSuits{}, contractSuits{};
     PerSeat<platform::Text> names{}, contractScores{}, coinTexts{}, callTexts{}, bubbleTexts{};
     platform::Button* previousRoundButton = nullptr;

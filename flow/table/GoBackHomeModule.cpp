@@ -21,7 +21,9 @@ void OnClick(ui::UIModuleBase& module, platform::Button* button, std::function<v
     });
 }
 
-void PlaySwitchSound() { ui::SoundManager::GetInstance().PlaySound(ui::SoundType::SwitchBtn); }
+void PlaySwitchSound() {
+    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::SwitchBtn);
+}
 
 }  // namespace
 

@@ -7,7 +7,9 @@ namespace {
 
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
-double Lerp(double from, double to, double t) { return from + (to - from) * t; }
+double Lerp(double from, double to, double t) {
+    return from + (to - from) * t;
+}
 
 }  // namespace
 
@@ -19,10 +21,18 @@ FanSlot HandFanSlot(int seat, int count, int index) {
     double radius = 180;
     double cx = 0, cy = 0, tiltBase = 0;
     switch (seat) {
-        case 0: centre = 90, radius = 3000, cy = -2850; break;
-        case 1: centre = 360, cx = -200, tiltBase = -90; break;
-        case 2: centre = 270, cy = 200; break;
-        default: centre = 180, cx = 200, tiltBase = 90; break;
+        case 0:
+            centre = 90, radius = 3000, cy = -2850;
+            break;
+        case 1:
+            centre = 360, cx = -200, tiltBase = -90;
+            break;
+        case 2:
+            centre = 270, cy = 200;
+            break;
+        default:
+            centre = 180, cx = 200, tiltBase = 90;
+            break;
     }
     const double a = Lerp(centre + d, centre - d, t) * kDegrees;
     FanSlot slot;

@@ -17,12 +17,18 @@ namespace flow {
 ui::WidgetList<SelectTrumpCardModule> SelectTrumpCardModule::DeclaredWidgets() {
     using M = SelectTrumpCardModule;
     static constexpr ui::WidgetBinding<M> widgets[] = {
-        ui::Bind<&M::titleText>("TitleText#"),     ui::Bind<&M::cardSample>("CardSample#"),
-        ui::Bind<&M::panelBg>("PanelBg#"),         ui::Bind<&M::bidScoreBg>("BidScoreBg#"),
-        ui::Bind<&M::bidScoreText>("BidScoreText#"), ui::Bind<&M::minusBtn>("MinusBtn#"),
-        ui::Bind<&M::plusBtn>("PlusBtn#"),         ui::Bind<&M::takeBtn>("TakeBtn#"),
-        ui::Bind<&M::passBtn>("PassBtn#"),         ui::Bind<&M::coincheBtn>("CoincheBtn#"),
-        ui::Bind<&M::surcoincheBtn>("SurcoincheBtn#"), ui::Bind<&M::suitBtns>("SuitBtn{0}#"),
+        ui::Bind<&M::titleText>("TitleText#"),
+        ui::Bind<&M::cardSample>("CardSample#"),
+        ui::Bind<&M::panelBg>("PanelBg#"),
+        ui::Bind<&M::bidScoreBg>("BidScoreBg#"),
+        ui::Bind<&M::bidScoreText>("BidScoreText#"),
+        ui::Bind<&M::minusBtn>("MinusBtn#"),
+        ui::Bind<&M::plusBtn>("PlusBtn#"),
+        ui::Bind<&M::takeBtn>("TakeBtn#"),
+        ui::Bind<&M::passBtn>("PassBtn#"),
+        ui::Bind<&M::coincheBtn>("CoincheBtn#"),
+        ui::Bind<&M::surcoincheBtn>("SurcoincheBtn#"),
+        ui::Bind<&M::suitBtns>("SuitBtn{0}#"),
     };
     return widgets;
 }
@@ -59,7 +65,7 @@ rules::BidScore SelectTrumpCardModule::LowestLevel() {
     if (!game.hasBid || !rules::IsContract(game.bidScore)) return rules::BidScore::S80;
     const int next = rules::BidScoreValue(game.bidScore) + 1;
     return next > rules::BidScoreValue(rules::BidScore::Generale) ? rules::BidScore::Generale
-                                                                   : static_cast<rules::BidScore>(next);
+                                                                  : static_cast<rules::BidScore>(next);
 }
 
 void SelectTrumpCardModule::OpenFor(const RoundNeed& need, const std::optional<rules::Card>& turned,
@@ -145,9 +151,15 @@ void SelectTrumpCardModule::OnTake() {
     if (turnedCard) Call(rules::AuctionCall::Take(turnedCard->cardSuit));
 }
 
-void SelectTrumpCardModule::OnPass() { Call(rules::AuctionCall::Pass()); }
-void SelectTrumpCardModule::OnCoinche() { Call(rules::AuctionCall::Coinche()); }
-void SelectTrumpCardModule::OnSurcoinche() { Call(rules::AuctionCall::Surcoinche()); }
+void SelectTrumpCardModule::OnPass() {
+    Call(rules::AuctionCall::Pass());
+}
+void SelectTrumpCardModule::OnCoinche() {
+    Call(rules::AuctionCall::Coinche());
+}
+void SelectTrumpCardModule::OnSurcoinche() {
+    Call(rules::AuctionCall::Surcoinche());
+}
 
 void SelectTrumpCardModule::OnMinus() {
     if (level > LowestLevel()) level = static_cast<rules::BidScore>(rules::BidScoreValue(level) - 1);

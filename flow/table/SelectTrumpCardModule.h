@@ -28,9 +28,9 @@ public:
 
     static constexpr const char* ModuleName = "SelectTrumpCardModule";
     // The suit buttons, in order: spade, heart, club, diamond, all trumps, no trump.
-    static constexpr std::array<rules::CardSuit, 6> SuitButtons = {rules::CardSuit::Spade,   rules::CardSuit::Heart,
-                                                                   rules::CardSuit::Club,    rules::CardSuit::Diamond,
-                                                                   rules::CardSuit::TA,      rules::CardSuit::SA};
+    static constexpr std::array<rules::CardSuit, 6> SuitButtons = {rules::CardSuit::Spade, rules::CardSuit::Heart,
+                                                                   rules::CardSuit::Club,  rules::CardSuit::Diamond,
+                                                                   rules::CardSuit::TA,    rules::CardSuit::SA};
 
     std::string_view KindName() const override { return "SelectTrumpCardModule"; }
 

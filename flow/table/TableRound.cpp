@@ -34,7 +34,9 @@ TableRound::~TableRound() {
     if (!platform::Expired(tableLife) && table.HumanInput() == this) table.SetHumanInput(nullptr);
 }
 
-SelectTrumpCardModule* TableRound::Panel() const { return panel && !platform::Expired(panelLife) ? panel : nullptr; }
+SelectTrumpCardModule* TableRound::Panel() const {
+    return panel && !platform::Expired(panelLife) ? panel : nullptr;
+}
 
 void TableRound::StopAll() {
     platform::Sequences().StopAll(this);
@@ -240,13 +242,13 @@ void TableRound::PlayerTurn() {
     ++humanQuestion;
     if (shell::GameConst::GetInstance().tipsOpen) {
         const double wait = shell::GameConst::GetInstance().quickGame ? kYourTurnHintQuick : kYourTurnHint;
-        yourTurnHint = platform::Sequences().Start(Delayed(wait,
-                                                           [this] {
-                                                               if (humanCardPending)
-                                                                   table.ShowHint(
-                                                                       GameModule_Belote::Localized("HintYouTrun"), 0);
-                                                           }),
-                                                   this);
+        yourTurnHint =
+            platform::Sequences().Start(Delayed(wait,
+                                                [this] {
+                                                    if (humanCardPending)
+                                                        table.ShowHint(GameModule_Belote::Localized("HintYouTrun"), 0);
+                                                }),
+                                        this);
     }
 }
 

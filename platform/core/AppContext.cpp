@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 
 namespace platform {
 namespace {
@@ -46,13 +47,18 @@ void AppContext::Shutdown() {
 
 AppContext::AppContext()
     : preferences(std::make_unique<MemoryPreferenceStore>()),
-      resources(std::make_unique<ResourceStore>(DefaultResourceRoot())) {
-    std::error_code ec;
-    static int made = 0;
-    temporaryDataFolder =
-        std::filesystem::temp_directory_path(ec) / fmt::format("belote-data-{}-{}", ::getpid(), ++made);
-    std::filesystem::create_directories(temporaryDataFolder, ec);
-    dataFolder = temporaryDataFolder;
+      resources(std::make_unique<ResourceStore>(DefaultResourceRoot())) {}
+
+const std::filesystem::path& AppContext::DataFolder() const {
+    if (dataFolder.empty()) {
+        std::error_code ec;
+        static int made = 0;
+        temporaryDataFolder =
+            std::filesystem::temp_directory_path(ec) / fmt::format("belote-data-{}-{}", ::getpid(), ++made);
+        std::filesystem::create_directories(temporaryDataFolder, ec);
+        dataFolder = temporaryDataFolder;
+    }
+    return dataFolder;
 }
 
 AppContext::~AppContext() {
@@ -85,5 +91,7 @@ void AppContext::SetDataFolder(const std::filesystem::path& folder) {
     if (ec) LogError(fmt::format("Cannot create data folder {}: {}", folder.string(), ec.message()));
     dataFolder = folder;
 }
+
+void EndWithCurrentApp(std::function<void()> destroy) { AppContext::Current().AddSingleton(std::move(destroy)); }
 
 }  // namespace platform

@@ -30,8 +30,9 @@ public:
     const ResourceStore& Resources() const { return *resources; }
     void SetResourceRoot(const std::filesystem::path& root);
 
-    // The persistent folder for the game's own files; created when set.
-    const std::filesystem::path& DataFolder() const { return dataFolder; }
+    // The persistent folder for the game's own files; created when set. Until one is set, a private
+    // temporary folder, made when first asked for and removed with the context.
+    const std::filesystem::path& DataFolder() const;
     void SetDataFolder(const std::filesystem::path& folder);
 
     // Singletons register their destruction here when first made.
@@ -46,8 +47,8 @@ private:
     std::unique_ptr<PreferenceStore> preferences;
     RandomSource random;
     std::unique_ptr<ResourceStore> resources;
-    std::filesystem::path dataFolder;
-    std::filesystem::path temporaryDataFolder;  // removed with the context
+    mutable std::filesystem::path dataFolder;
+    mutable std::filesystem::path temporaryDataFolder;  // removed with the context
     std::vector<std::function<void()>> singletons;
 };
 

@@ -1,22 +1,27 @@
 #pragma once
-// Whole-file reads and crash-safe replacement of small files (the game's XML files, logs of events).
+// Crash-safe replacement of small files (the game's XML files, logs of events).
 #include <filesystem>
 #include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/core/FileRead.h"
 
 namespace platform {
 
-// Writes the contents to a temporary file beside the target, flushes it to disk, then renames it over
-// the target and flushes the folder. A crash at any point leaves the old file or the new one, whole.
-// Logs an error and answers false when the file cannot be written; the old file is then untouched.
+// Writes the contents to a temporary file of its own beside the target (a fresh name, created
+// exclusively and never through a link), flushes it to disk, then renames it over the target and
+// flushes the folder. A crash at any point leaves the old file or the new one, whole.
+// Logs one error and answers false when the file cannot be written; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
-// The whole file, or nothing when it is missing or unreadable.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// Removes the temporary files that saves killed in the middle left in the folder; those of a game
+// still running are kept. Answers how many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 // Test seam: runs after the temporary file is complete and before it replaces the target.
 void SetAtomicWriteHookForTests(std::function<void()> hook);
+// Test seam: the temporary names this process picks from now on, so a test can plant links there.
+std::vector<std::filesystem::path> NextTemporaryNamesForTests(const std::filesystem::path& file, int count);
 
 }  // namespace platform

@@ -11,7 +11,10 @@ int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) cons
     return defaultValue;
 }
 
-void MemoryPreferenceStore::SetInt(const std::string& key, int value) { values[key] = value; }
+bool MemoryPreferenceStore::SetInt(const std::string& key, int value) {
+    values[key] = value;
+    return true;
+}
 
 std::string MemoryPreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = values.find(key);
@@ -20,8 +23,14 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, const std::
     return defaultValue;
 }
 
-void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) { values[key] = value; }
+bool MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
+    values[key] = value;
+    return true;
+}
 
-void MemoryPreferenceStore::DeleteKey(const std::string& key) { values.erase(key); }
+bool MemoryPreferenceStore::DeleteKey(const std::string& key) {
+    values.erase(key);
+    return true;
+}
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The small key-value store for flags, counters and short lists. A key holds either an int or a text;
 // reading it as the other kind answers the default, as the game's stored keys never change kind.
+// A change answers whether it is stored for good; one that is not stays readable for this run.
 #include <map>
 #include <string>
 #include <variant>
@@ -12,10 +13,12 @@ public:
     virtual ~PreferenceStore() = default;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
-    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual bool SetInt(const std::string& key, int value) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
-    virtual void SetString(const std::string& key, const std::string& value) = 0;
-    virtual void DeleteKey(const std::string& key) = 0;
+    virtual bool SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool DeleteKey(const std::string& key) = 0;
+    // Stores for good whatever earlier changes could not; true when nothing is left waiting.
+    virtual bool Flush() { return true; }
 };
 
 // In-memory store: the default until the app opens its database, and the one tests use.
@@ -23,10 +26,10 @@ class MemoryPreferenceStore final : public PreferenceStore {
 public:
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int defaultValue = 0) const override;
-    void SetInt(const std::string& key, int value) override;
+    bool SetInt(const std::string& key, int value) override;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
-    void SetString(const std::string& key, const std::string& value) override;
-    void DeleteKey(const std::string& key) override;
+    bool SetString(const std::string& key, const std::string& value) override;
+    bool DeleteKey(const std::string& key) override;
 
 private:
     std::map<std::string, std::variant<int, std::string>> values;

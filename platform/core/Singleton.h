@@ -1,9 +1,13 @@
 #pragma once
 // Plain singleton: GetInstance() makes the one instance with T's default constructor on first use and
 // answers it ever after. The instance belongs to the AppContext, so AppContext::Reset() ends it.
-#include "platform/core/AppContext.h"
+#include <functional>
 
 namespace platform {
+
+// Hands the instance's ending to the current app context (AppContext.cpp), so a header that only
+// declares a singleton does not pull in the whole context.
+void EndWithCurrentApp(std::function<void()> destroy);
 
 template <class T>
 class Singleton {
@@ -11,7 +15,7 @@ public:
     static T& GetInstance() {
         if (!instance) {
             instance = new T();
-            AppContext::Current().AddSingleton([] {
+            EndWithCurrentApp([] {
                 T* ending = instance;
                 instance = nullptr;
                 delete ending;

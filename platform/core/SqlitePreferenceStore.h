@@ -3,7 +3,11 @@
 // in WAL mode (the rollback journal in the browser) with full sync, so a crash keeps every value
 // written before it.
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <variant>
 
 #include "platform/core/PreferenceStore.h"
 
@@ -13,22 +17,38 @@ namespace platform {
 
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    // Opens (or creates) the database. A file that cannot be opened as our database is moved aside to
-    // "<name>.corrupt-<n>", an error is logged and a fresh database is made. Answers null only when no
-    // database can be made at all (the caller then keeps an in-memory store).
-    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);
+    // How long a database held by another program is waited for, at opening and at each change.
+    static constexpr int kBusyMilliseconds = 3000;
+
+    // Opens (or creates) the database. Never null:
+    // - a file SQLite reports as corrupt or not a database, or whose table is not ours, is moved aside
+    //   with its "-wal" and "-shm" to "<name>.corrupt-<n>" and a fresh database is made;
+    // - a file that is read-only, held by another program past the wait, or unreachable is left
+    //   alone: its values are copied when they can be read, and changes live in memory for this run.
+    // Each case is logged once.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file,
+                                                 int busyMilliseconds = kBusyMilliseconds);
     ~SqlitePreferenceStore() override;
 
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key, int defaultValue = 0) const override;
-    void SetInt(const std::string& key, int value) override;
+    bool SetInt(const std::string& key, int value) override;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
-    void SetString(const std::string& key, const std::string& value) override;
-    void DeleteKey(const std::string& key) override;
+    bool SetString(const std::string& key, const std::string& value) override;
+    bool DeleteKey(const std::string& key) override;
+    // Writes the changes that could not be stored yet (the database was busy or the disk full).
+    bool Flush() override;
 
 private:
-    explicit SqlitePreferenceStore(sqlite3* db) : db(db) {}
+    using Value = std::variant<int, std::string>;
+    SqlitePreferenceStore(sqlite3* db, std::filesystem::path file) : db(db), file(std::move(file)) {}
+    bool Change(const std::string& key, std::optional<Value> value);
+
     sqlite3* db;
+    std::filesystem::path file;
+    // Changes not stored yet, read before the database; nothing stands for a deleted key.
+    std::map<std::string, std::optional<Value>> pending;
+    bool failing = false;  // the last write failed and was logged; later failures stay quiet
 };
 
 }  // namespace platform

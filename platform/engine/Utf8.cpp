@@ -53,4 +53,19 @@ std::string Utf8DropLast(std::string_view text) {
     return std::string(text.substr(0, i));
 }
 
+std::uint32_t Utf8Next(std::string_view text, std::size_t& i) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const int n = SequenceLength(lead);
+    bool whole = n > 0 && i + n <= text.size();
+    for (int k = 1; whole && k < n; ++k) whole = IsContinuation(static_cast<unsigned char>(text[i + k]));
+    if (!whole) {
+        ++i;
+        return 0xFFFD;
+    }
+    std::uint32_t cp = n == 1 ? lead : lead & (0x7F >> n);
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += n;
+    return cp;
+}
+
 }  // namespace platform

@@ -35,7 +35,14 @@ void HeadlessBackend::StepFrames(int frames, double realSeconds) {
     for (int i = 0; i < frames; ++i) Step(realSeconds);
 }
 
-void HeadlessBackend::SetDrawing(bool on) { Engine::GetInstance().SetRenderer(on ? &renderer : nullptr); }
+void HeadlessBackend::SetDrawing(bool on) {
+    Engine::GetInstance().SetRenderer(on ? &renderer : nullptr);
+}
+
+const DrawList& HeadlessBackend::LastDrawList() const {
+    static const DrawList none;
+    return Engine::HasInstance() ? Engine::GetInstance().LastDrawList() : none;
+}
 
 void HeadlessBackend::SetWindowSize(int width, int height) {
     CurrentScene().Screen().SetWindowSize(width, height);

@@ -60,7 +60,8 @@ public:
     void DragCanvas(Vec2 from, Vec2 to, int steps = 8);
 
     Vec2 CanvasToWindow(Vec2 canvasPoint) const;
-    const DrawList& LastDrawList() const { return renderer.Last(); }
+    // What the last frame drew; it refers to the tree's strings, so it is good until the tree changes.
+    const DrawList& LastDrawList() const;
     HeadlessDevice& Device() { return *device; }
     SilentAudio& Audio() { return *audio; }
 

@@ -1,20 +1,16 @@
 #pragma once
-// Keeps the last frame's draw list instead of drawing it, so tests can ask what is on screen.
+// Draws nothing and counts the frames; the engine keeps the last frame's draw list for tests to ask
+// what is on screen (HeadlessBackend::LastDrawList), so nothing is copied per frame.
 #include "platform/engine/render/Renderer.h"
 
 namespace platform {
 
 class RecordingRenderer : public Renderer {
 public:
-    void Render(const DrawList& list, const CanvasScaler&) override {
-        last = list;
-        ++frames;
-    }
-    const DrawList& Last() const { return last; }
+    void Render(const DrawList&, const CanvasScaler&) override { ++frames; }
     int FramesRendered() const { return frames; }
 
 private:
-    DrawList last;
     int frames = 0;
 };
 

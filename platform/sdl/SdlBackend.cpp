@@ -120,6 +120,8 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
                 RefreshWindowSize();
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 Input().QueueCancelAll();
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                quit = true;  // the close button ends the game, whatever SDL's quit-on-last-window hint says
             break;
         default:
             break;
@@ -163,7 +165,9 @@ long long SdlBackend::Run(long long maxFrames) {
         last = now;
         // Frames made back to back (the --frames runs) advance by whole display frames.
         MainLoop().Step(maxFrames > 0 ? FrameSeconds : std::max(elapsed, 1e-4));
-        ++frames;
+        // How long a player waits for the first screen, for the log and the start-up benchmark.
+        if (++frames == 1)
+            LogInfo(fmt::format("First frame drawn {} ms after the window system started", SDL_GetTicks64()));
         if (!vsync && maxFrames == 0) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - spent) * 1000));

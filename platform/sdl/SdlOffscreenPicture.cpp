@@ -21,8 +21,7 @@ bool SaveDrawListPicture(const DrawList& list, const CanvasScaler& screen, const
         SDL_SetRenderDrawBlendMode(software, SDL_BLENDMODE_BLEND);
         {
             SdlRenderer renderer(software);  // its textures go before the renderer does
-            renderer.Render(list, screen);
-            saved = renderer.SaveScreen(file);
+            saved = renderer.SaveList(list, screen, file);
         }
         SDL_DestroyRenderer(software);
     } else {

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/render/DrawListBuilder.h"
 
 namespace platform {
 namespace {
@@ -25,18 +27,24 @@ float ElementScale(const Transform2D& world) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer_) : renderer(renderer_), textures(renderer_), texts(renderer_) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer_) : renderer(renderer_), textures(renderer_), texts(renderer_) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 &&
+        ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string_view(info.name) == "software") &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
+        scaledCopies = std::make_unique<SdlScaledCopies>(renderer);
+}
 
 SdlRenderer::~SdlRenderer() {
+    scaledCopies.reset();  // before the pictures they copy
     if (white) SDL_DestroyTexture(white);
 }
 
 void SdlRenderer::Render(const DrawList& list, const CanvasScaler& screen) {
-    last = list;
-    lastScreen = screen;
     Draw(list, screen);
     SDL_RenderPresent(renderer);
     texts.EndFrame();
+    if (scaledCopies) scaledCopies->EndFrame();
     ++frames;
 }
 
@@ -104,7 +112,7 @@ SDL_Texture* SdlRenderer::WhiteTexture() {
 }
 
 void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color& color, const CanvasScaler& screen,
-                           bool snapToPixels) {
+                           bool snapToPixels, const SdlTextureCache::Entry* picture) {
     if (m.indices.empty()) return;
     const SDL_Color tint = ToSdl(color);
     if (IsQuadList(m)) {
@@ -114,8 +122,9 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
         if (!source) return;
         int tw = 1, th = 1;
         SDL_QueryTexture(source, nullptr, nullptr, &tw, &th);
-        SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(source, tint.a);
+        // An opaque picture drawn untinted needs no blending: the cloth behind everything is a plain copy.
+        const SDL_BlendMode blend =
+            picture && picture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         for (std::size_t b = 0; b + 3 < m.vertices.size(); b += 4) {
             const Vec2 p0 = screen.CanvasToWindow(m.vertices[b].position);      // lower left
             const Vec2 p1 = screen.CanvasToWindow(m.vertices[b + 1].position);  // lower right
@@ -130,8 +139,16 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
             Vec2 centre = (p0 + p2) * 0.5f;
             SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
             if (snapToPixels) {
-                dst.x = std::round(dst.x);
-                dst.y = std::round(dst.y);
+                // A text made at the pixel size it is drawn at: whole pixels copy it without filtering.
+                dst = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+            }
+            if (!texture && std::fabs(angle) < 1e-3) {
+                // A plain upright rectangle is a fill, not a one-pixel picture stretched over it.
+                SDL_SetRenderDrawBlendMode(renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+                SDL_RenderFillRectF(renderer, &dst);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                continue;
             }
             const Vec2 uvTop = m.vertices[b + 3].uv, uvBottom = m.vertices[b + 1].uv;
             SDL_Rect src{static_cast<int>(std::lround(std::min(uvTop.x, uvBottom.x) * tw)),
@@ -139,8 +156,30 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
                          static_cast<int>(std::lround(std::fabs(uvBottom.x - uvTop.x) * tw)),
                          static_cast<int>(std::lround(std::fabs(uvBottom.y - uvTop.y) * th))};
             if (src.w <= 0 || src.h <= 0) continue;
-            SDL_RenderCopyExF(renderer, source, texture ? &src : nullptr, &dst, angle, nullptr,
-                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            SDL_Texture* drawn = source;
+            const SDL_Rect* part = texture ? &src : nullptr;
+            double turn = angle;
+            SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+            SDL_BlendMode drawnBlend = blend;
+            const int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
+            const bool turned = std::fabs(angle) >= 1e-3 || mirrored;
+            if (scaledCopies && picture && (pw != src.w || ph != src.h || turned)) {
+                const SdlScaledCopies::Kept kept = scaledCopies->Get(source, src, pw, ph, angle, flip);
+                if (kept.texture) {
+                    // Made to measure: upright, whole pixels, a plain pixel copy.
+                    drawn = kept.texture;
+                    part = nullptr;
+                    dst = {std::round(centre.x - kept.width / 2.0f), std::round(centre.y - kept.height / 2.0f),
+                           static_cast<float>(kept.width), static_cast<float>(kept.height)};
+                    turn = 0;
+                    flip = SDL_FLIP_NONE;
+                    if (turned) drawnBlend = SDL_BLENDMODE_BLEND;  // its corners are see-through
+                }
+            }
+            SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(drawn, tint.a);
+            if (picture) SDL_SetTextureBlendMode(drawn, drawnBlend);
+            SDL_RenderCopyExF(renderer, drawn, part, &dst, turn, nullptr, flip);
         }
         return;
     }
@@ -155,14 +194,15 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
 
 void SdlRenderer::DrawImage(const DrawCommand& c, const CanvasScaler& screen) {
     SDL_Texture* texture = nullptr;
+    const SdlTextureCache::Entry* entry = nullptr;
     UvBox uv;
     Vec2 pixels;
-    const std::string& path = !c.sprite.Empty() ? c.sprite.texture : c.rawTexture;
+    const std::string_view path = !c.sprite.Empty() ? c.sprite.texture : c.rawTexture;
     if (!path.empty()) {
-        const SdlTextureCache::Entry& entry = textures.Get(path);
-        if (!entry.texture) return;  // a missing picture draws nothing (logged once)
-        texture = entry.texture;
-        const float tw = static_cast<float>(entry.width), th = static_cast<float>(entry.height);
+        entry = &textures.Get(path);
+        if (!entry->texture) return;  // a missing picture draws nothing (logged once)
+        texture = entry->texture;
+        const float tw = static_cast<float>(entry->width), th = static_cast<float>(entry->height);
         if (!c.sprite.Empty() && !c.sprite.rect.Whole()) {
             const SpriteRect& r = c.sprite.rect;
             uv = {r.x / tw, r.y / th, (r.x + r.width) / tw, (r.y + r.height) / th};
@@ -176,7 +216,7 @@ void SdlRenderer::DrawImage(const DrawCommand& c, const CanvasScaler& screen) {
     }
     mesh.Clear();
     BuildImageMesh(c, uv, pixels, mesh);
-    DrawMesh(mesh, texture, c.color, screen);
+    DrawMesh(mesh, texture, c.color, screen, false, entry);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
@@ -184,8 +224,9 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
     if (unitsToPixels <= 0.0001f) return;
     const int horizontal = static_cast<int>(c.alignment) % 3;
     const int vertical = static_cast<int>(c.alignment) / 3;  // 0 upper, 1 middle, 2 lower
-    TextRequest request;
+    TextLookup request;
     request.text = c.text;
+    request.serial = c.textSerial;
     request.bold = c.bold;
     request.align = horizontal;
     request.pixelSize = std::max(1, static_cast<int>(std::lround(c.fontSize * unitsToPixels)));
@@ -195,9 +236,10 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
     if (c.overflow == TextOverflow::Shrink) {
         // Smaller steps until it fits the rectangle (long translations), but never unreadably small.
         const float maxW = c.rect.width * unitsToPixels, maxH = c.rect.height * unitsToPixels;
-        while (body->texture && (body->height > maxH + 0.5f || (!c.wrap && body->width > maxW + 0.5f)) &&
-               request.pixelSize > 10) {
-            request.pixelSize = std::max(10, static_cast<int>(request.pixelSize * 0.9f));
+        // A wrapped line is wider than its box only when one word is: that shrinks it too.
+        while (body->texture && (body->height > maxH + 0.5f || body->width > maxW + 0.5f) &&
+               request.pixelSize > Text::SmallestShrinkSize) {
+            request.pixelSize = std::max(Text::SmallestShrinkSize, static_cast<int>(request.pixelSize * 0.9f));
             body = &texts.Get(request);
         }
     }
@@ -228,7 +270,7 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
         }
     }
     if (outline > 0) {
-        TextRequest outlined = request;
+        TextLookup outlined = request;
         outlined.outlinePixels = outline;
         const SdlTextCache::Rendered& ring = texts.Get(outlined);
         if (ring.texture) {
@@ -256,7 +298,14 @@ void SdlRenderer::DrawText(const DrawCommand& c, const CanvasScaler& screen) {
 }
 
 bool SdlRenderer::SaveScreen(const std::filesystem::path& file, bool forceJpeg) {
-    Draw(last, lastScreen);
+    DrawList list;
+    DrawListBuilder::Build(CurrentScene(), list);
+    return SaveList(list, CurrentScene().Screen(), file, forceJpeg);
+}
+
+bool SdlRenderer::SaveList(const DrawList& list, const CanvasScaler& screen, const std::filesystem::path& file,
+                           bool forceJpeg) {
+    Draw(list, screen);
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         LogError(fmt::format("Cannot capture the screen: {}", SDL_GetError()));

@@ -8,6 +8,7 @@
 
 #include "platform/engine/render/ImageMesh.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
 
@@ -23,8 +24,12 @@ public:
     ~SdlRenderer() override;
 
     void Render(const DrawList& list, const CanvasScaler& screen) override;
-    // Draws the last frame again and saves it: JPEG for .jpg/.jpeg, PNG otherwise.
+    // Draws the current scene as it stands and saves it: JPEG for .jpg/.jpeg, PNG otherwise. Nothing of
+    // the frames is kept for it: the tree itself is what a screenshot needs.
     bool SaveScreen(const std::filesystem::path& file, bool forceJpeg = false);
+    // Draws that list and saves it, as SaveScreen.
+    bool SaveList(const DrawList& list, const CanvasScaler& screen, const std::filesystem::path& file,
+                  bool forceJpeg = false);
     int FramesRendered() const { return frames; }
 
     // Colour of the bars around the canvas.
@@ -34,8 +39,9 @@ private:
     void Draw(const DrawList& list, const CanvasScaler& screen);
     void DrawImage(const DrawCommand& c, const CanvasScaler& screen);
     void DrawText(const DrawCommand& c, const CanvasScaler& screen);
+    // picture: the cache entry when texture is a picture (not a text), for its opacity and scaled copies.
     void DrawMesh(const ImageMesh& mesh, SDL_Texture* texture, const Color& color, const CanvasScaler& screen,
-                  bool snapToPixels = false);
+                  bool snapToPixels = false, const SdlTextureCache::Entry* picture = nullptr);
     void ApplyClip(const DrawCommand& c, const CanvasScaler& screen);
     static bool IsQuadList(const ImageMesh& mesh);
     SDL_Texture* WhiteTexture();  // plain rectangles are a tinted white pixel
@@ -43,8 +49,8 @@ private:
     SDL_Renderer* renderer;
     SdlTextureCache textures;
     SdlTextCache texts;
-    DrawList last;
-    CanvasScaler lastScreen;
+    // Only without a GPU: there scaling costs every pixel of every frame; with one it is free.
+    std::unique_ptr<SdlScaledCopies> scaledCopies;
     ImageMesh mesh;
     std::vector<SDL_Vertex> vertices;
     SDL_Texture* white = nullptr;

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/TtfTextBlock.h"
 
 namespace platform {
 namespace {
@@ -21,70 +21,6 @@ const char* FontPath(int face) {
 
 // Texts unused for this many frames give their textures back.
 constexpr long long KeepFrames = 120;
-
-// Next code point of a UTF-8 text (invalid bytes read as U+FFFD).
-Uint32 NextCodePoint(const std::string& s, std::size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    Uint32 cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += extra + 1;
-    return cp;
-}
-
-// One line in two faces: the Arabic face for what it has, the Latin face for the rest (a Latin name
-// inside an Arabic sentence), glued on a common baseline.
-SDL_Surface* RenderMixedLine(TTF_Font* primary, TTF_Font* fallback, const std::string& text) {
-    struct Run {
-        TTF_Font* font;
-        std::string text;
-    };
-    std::vector<Run> runs;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t start = i;
-        const Uint32 cp = NextCodePoint(text, i);
-        TTF_Font* font = (cp == ' ' || TTF_GlyphIsProvided32(primary, cp)) ? primary : fallback;
-        if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
-        runs.back().text.append(text, start, i - start);
-    }
-    const SDL_Color white{255, 255, 255, 255};
-    std::vector<SDL_Surface*> pieces;
-    int width = 0, above = 0, below = 0;
-    for (const Run& run : runs) {
-        SDL_Surface* piece = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
-        pieces.push_back(piece);
-        if (!piece) continue;
-        width += piece->w;
-        above = std::max(above, TTF_FontAscent(run.font));
-        below = std::max(below, piece->h - TTF_FontAscent(run.font));
-    }
-    SDL_Surface* line =
-        width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, above + below, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    int x = 0;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        if (!pieces[k]) continue;
-        if (line) {
-            SDL_SetSurfaceBlendMode(pieces[k], SDL_BLENDMODE_NONE);
-            SDL_Rect at{x, above - TTF_FontAscent(runs[k].font), pieces[k]->w, pieces[k]->h};
-            SDL_BlitSurface(pieces[k], nullptr, line, &at);
-        }
-        x += pieces[k]->w;
-        SDL_FreeSurface(pieces[k]);
-    }
-    return line;
-}
-
-bool NeedsFallback(TTF_Font* primary, const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const Uint32 cp = NextCodePoint(text, i);
-        if (cp != ' ' && cp != '\n' && !TTF_GlyphIsProvided32(primary, cp)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -135,33 +71,51 @@ TTF_Font* SdlTextCache::Font(Face face, int pixelSize, int outlinePixels) {
     return font;
 }
 
-const SdlTextCache::Rendered& SdlTextCache::Get(const TextRequest& request) {
-    auto it = texts.find(request);
-    if (it != texts.end()) {
-        it->second.lastUsed = frame;
-        return it->second;
+std::size_t SdlTextCache::SerialHash::operator()(const SerialKey& k) const {
+    std::size_t h = std::hash<std::uint64_t>{}(k.serial);
+    for (const int part : {k.pixelSize, k.bold ? 1 : 0, k.wrapPixels, k.align, k.outlinePixels})
+        h = h * 1000003u ^ static_cast<std::size_t>(part);
+    return h;
+}
+
+const SdlTextCache::Rendered& SdlTextCache::Get(const TextLookup& lookup) {
+    const SerialKey serialKey{lookup.serial,     lookup.pixelSize, lookup.bold,
+                              lookup.wrapPixels, lookup.align,     lookup.outlinePixels};
+    if (lookup.serial != 0) {
+        if (auto alias = bySerial.find(serialKey); alias != bySerial.end()) {
+            alias->second.lastUsed = frame;
+            alias->second.entry->second.lastUsed = frame;
+            return alias->second.entry->second;
+        }
     }
+    auto it = texts.find(lookup);
+    if (it == texts.end()) {
+        const TextRequest request{std::string(lookup.text), lookup.pixelSize, lookup.bold,
+                                  lookup.wrapPixels,        lookup.align,     lookup.outlinePixels};
+        it = texts.emplace(request, Render(request)).first;
+    }
+    it->second.lastUsed = frame;
+    if (lookup.serial != 0) bySerial[serialKey] = {it, frame};
+    return it->second;
+}
+
+SdlTextCache::Rendered SdlTextCache::Render(const TextRequest& request) {
     Rendered rendered;
-    rendered.lastUsed = frame;
     if (ttfReady && !request.text.empty()) {
         const bool arabic = HasArabic(request.text);
         const Face face =
             arabic ? (request.bold ? Face::ArabicBold : Face::Arabic) : (request.bold ? Face::Bold : Face::Regular);
         const int size = std::clamp(request.pixelSize, 1, MaxPixelSize);
         if (TTF_Font* font = Font(face, size, request.outlinePixels)) {
-            TTF_SetFontWrappedAlign(font, request.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                          : request.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                               : TTF_WRAPPED_ALIGN_CENTER);
-            const SDL_Color white{255, 255, 255, 255};
+            // Lines break where the plain faces put them, so an outline ring matches its text.
+            const Face latinFace = request.bold ? Face::Bold : Face::Regular;
+            const TtfFaces plain{Font(face, size, 0), Font(latinFace, size, 0)};
+            const TtfFaces drawing{font, Font(latinFace, size, request.outlinePixels)};
             SDL_Surface* surface = nullptr;
-            const bool oneLine = request.wrapPixels <= 0 && request.text.find('\n') == std::string::npos;
-            if (arabic && oneLine && NeedsFallback(font, request.text)) {
-                TTF_Font* latin = Font(request.bold ? Face::Bold : Face::Regular, size, request.outlinePixels);
-                if (latin && latin != font) surface = RenderMixedLine(font, latin, request.text);
+            if (plain.primary) {
+                const auto lines = TtfLayoutLines(plain, request.text, request.wrapPixels);
+                surface = TtfRenderLines(drawing, lines, request.align, TTF_FontLineSkip(plain.primary));
             }
-            if (!surface)
-                surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white,
-                                                         static_cast<Uint32>(std::max(0, request.wrapPixels)));
             if (surface) {
                 rendered.texture = SDL_CreateTextureFromSurface(renderer, surface);
                 rendered.width = surface->w;
@@ -174,12 +128,20 @@ const SdlTextCache::Rendered& SdlTextCache::Get(const TextRequest& request) {
             }
         }
     }
-    return texts.emplace(request, rendered).first->second;
+    return rendered;
 }
 
 void SdlTextCache::EndFrame() {
     ++frame;
     if (frame % 30 != 0) return;
+    // Serials go with their own use (a text that keeps changing leaves old ones behind) and always before
+    // the entry they point at.
+    for (auto it = bySerial.begin(); it != bySerial.end();) {
+        if (frame - it->second.lastUsed > KeepFrames || frame - it->second.entry->second.lastUsed > KeepFrames)
+            it = bySerial.erase(it);
+        else
+            ++it;
+    }
     for (auto it = texts.begin(); it != texts.end();) {
         if (frame - it->second.lastUsed > KeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -2,9 +2,12 @@
 // Text drawn with SDL2_ttf into textures, white so the draw colour can tint it, kept while it is in
 // use. Fonts are the game's own copies under "Fonts/": DejaVu Sans for Latin scripts and Noto Sans
 // Arabic for texts that hold Arabic letters (already shaped into their display forms by localization).
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,6 +27,20 @@ struct TextRequest {
     bool operator<(const TextRequest& o) const { return Key() < o.Key(); }
 };
 
+// A request as a frame makes it: a view of the element's text, and the text's serial (0 when it has
+// none), which finds the texture without comparing the text itself.
+struct TextLookup {
+    std::string_view text;
+    std::uint64_t serial = 0;
+    int pixelSize = 16;
+    bool bold = false;
+    int wrapPixels = 0;
+    int align = 1;
+    int outlinePixels = 0;
+
+    auto Key() const { return std::tie(text, pixelSize, bold, wrapPixels, align, outlinePixels); }
+};
+
 class SdlTextCache {
 public:
     struct Rendered {
@@ -37,7 +54,7 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    const Rendered& Get(const TextRequest& request);
+    const Rendered& Get(const TextLookup& lookup);
     // Frees texts not drawn for a while.
     void EndFrame();
 
@@ -47,10 +64,40 @@ public:
 private:
     enum class Face { Regular, Bold, Arabic, ArabicBold };
     TTF_Font* Font(Face face, int pixelSize, int outlinePixels);
+    Rendered Render(const TextRequest& request);
+
+    // Texts by their content; a lookup finds one without making a string of its view.
+    struct ContentOrder {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tuple<std::string_view, int, bool, int, int, int>(a.Key()) <
+                   std::tuple<std::string_view, int, bool, int, int, int>(b.Key());
+        }
+    };
+    using Texts = std::map<TextRequest, Rendered, ContentOrder>;
+    // A text's serial with the style it was drawn in, pointing at its content's entry.
+    struct SerialKey {
+        std::uint64_t serial;
+        int pixelSize;
+        bool bold;
+        int wrapPixels;
+        int align;
+        int outlinePixels;
+        bool operator==(const SerialKey&) const = default;
+    };
+    struct SerialHash {
+        std::size_t operator()(const SerialKey& k) const;
+    };
+    struct Alias {
+        Texts::iterator entry;
+        long long lastUsed = 0;
+    };
 
     SDL_Renderer* renderer;
     bool ttfReady = false;
-    std::map<TextRequest, Rendered> texts;
+    Texts texts;
+    std::unordered_map<SerialKey, Alias, SerialHash> bySerial;
     std::map<std::tuple<Face, int, int>, TTF_Font*> fonts;
     std::map<Face, bool> missingLogged;
     long long frame = 0;

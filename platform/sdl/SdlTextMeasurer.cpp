@@ -8,6 +8,7 @@
 
 #include "platform/core/AppContext.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/TtfTextBlock.h"
 
 namespace platform {
 
@@ -28,49 +29,23 @@ TTF_Font* SdlTextMeasurer::Font(bool arabic, bool bold, int size) {
                                   "Fonts/NotoSansArabic-Bold"};
     TTF_Font* font = nullptr;
     if (const auto file = Resources().Find(paths[face])) font = TTF_OpenFont(file->string().c_str(), size);
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);  // as the window draws it
     fonts.emplace(key, font);
     return font;
 }
 
 Vec2 SdlTextMeasurer::Measure(std::string_view utf8, float fontSize, bool bold, float wrapWidth) {
     if (utf8.empty()) return {};
-    const std::string text(utf8);
     const int size = std::clamp(static_cast<int>(std::lround(fontSize)), 1, SdlTextCache::MaxPixelSize);
-    TTF_Font* font = Font(SdlTextCache::HasArabic(text), bold, size);
-    if (!font) return estimate.Measure(utf8, fontSize, bold, wrapWidth);
-    const auto width = [font](const std::string& s) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, s.c_str(), &w, &h);
-        return static_cast<float>(w);
-    };
+    TTF_Font* latin = Font(false, bold, size);
+    TTF_Font* primary = SdlTextCache::HasArabic(std::string(utf8)) ? Font(true, bold, size) : latin;
+    if (!primary) primary = latin;  // the window draws Arabic with the Latin face when its own is missing
+    if (!primary) return estimate.Measure(utf8, fontSize, bold, wrapWidth);
+    const TtfFaces faces{primary, latin};
+    const auto lines = TtfLayoutLines(faces, utf8, static_cast<int>(std::max(0.0f, wrapWidth)));
     float widest = 0;
-    int lines = 0;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string paragraph = text.substr(start, end - start);
-        std::string line;
-        ++lines;
-        std::size_t at = 0;
-        while (at <= paragraph.size()) {
-            std::size_t space = paragraph.find(' ', at);
-            if (space == std::string::npos) space = paragraph.size();
-            const std::string word = paragraph.substr(at, space - at);
-            const std::string longer = line.empty() ? word : line + " " + word;
-            if (wrapWidth > 0 && !line.empty() && width(longer) > wrapWidth) {
-                widest = std::max(widest, width(line));
-                ++lines;
-                line = word;
-            } else {
-                line = longer;
-            }
-            at = space + 1;
-        }
-        widest = std::max(widest, width(line));
-        if (end >= text.size()) break;
-        start = end + 1;
-    }
-    return {widest, static_cast<float>(lines * TTF_FontLineSkip(font))};
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    return {widest, static_cast<float>(TtfBlockHeight(faces, lines.size()))};
 }
 
 }  // namespace platform

@@ -8,6 +8,20 @@
 #include "platform/core/Log.h"
 
 namespace platform {
+namespace {
+
+// A JPEG (the table cloths) has no alpha; a palette picture is opaque when no entry is see-through.
+bool IsOpaque(const SDL_Surface* surface) {
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(surface))) return false;
+    if (const SDL_Palette* palette = surface->format->palette) {
+        for (int i = 0; i < palette->ncolors; ++i)
+            if (palette->colors[i].a != 255) return false;
+        return true;
+    }
+    return !SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
+}
+
+}  // namespace
 
 SdlTextureCache::~SdlTextureCache() {
     Clear();
@@ -29,6 +43,7 @@ const SdlTextureCache::Entry& SdlTextureCache::Get(std::string_view resourcePath
         entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
         entry.width = surface->w;
         entry.height = surface->h;
+        entry.opaque = IsOpaque(surface);
         SDL_FreeSurface(surface);
         if (!entry.texture)
             LogError(fmt::format("Picture \"{}\" cannot become a texture: {}", resourcePath, SDL_GetError()));

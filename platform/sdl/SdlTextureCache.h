@@ -15,6 +15,7 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;  // null: missing
         int width = 0, height = 0;
+        bool opaque = false;  // no transparent pixel anywhere: drawn without blending when untinted
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}

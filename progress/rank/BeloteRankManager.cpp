@@ -4,6 +4,7 @@
 
 #include "platform/core/Singleton.h"
 #include "progress/rank/PlayerRank.h"
+#include "rules/TurnMatchResult.h"
 
 namespace progress {
 
@@ -18,13 +19,8 @@ void BeloteRankManager::SetDealFactsProvider(std::function<DealScoreFacts()> pro
 }
 
 TurnMatchResult BeloteRankManager::Decide(const DealScoreFacts& facts) {
-    const int us = facts.UsRoundScoreNow + facts.UsBeloteScore;
-    const int them = facts.TheirRoundScoreNow + facts.TheirBeloteScore;
-    if (facts.mode == platform::GameMode::Coinche)
-        return us > them && us > facts.contractValue ? TurnMatchResult::WIN : TurnMatchResult::LOSE;
-    if (us > them) return TurnMatchResult::WIN;
-    if (us < them) return TurnMatchResult::LOSE;
-    return TurnMatchResult::HANGING;
+    return rules::DealResultForUs(facts.mode, facts.UsRoundScoreNow + facts.UsBeloteScore,
+                                  facts.TheirRoundScoreNow + facts.TheirBeloteScore, facts.contractValue);
 }
 
 void BeloteRankManager::CheckWinGame() { CheckWinGame(dealFacts ? dealFacts() : DealScoreFacts::FromTable()); }

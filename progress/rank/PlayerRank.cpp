@@ -6,6 +6,7 @@
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/PendingSaves.h"
 #include "platform/core/Singleton.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/localization/TextKeys.h"
@@ -73,18 +74,18 @@ void PlayerRank::RankLoad() {
     if (!problems.empty()) {
         platform::LogError(fmt::format("RankData.xml damaged ({}); unreadable values reset and the file rewritten",
                                        problems));
-        RankFile().Rewrite({rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)});
+        const bool saved = RankFile().Rewrite({rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)});
+        platform::PendingSaves::Record("RankData.xml", saved, [] { return RankSave(); });
     }
 }
 
-void PlayerRank::RankSave() {
+bool PlayerRank::RankSave() {
     const PlayerRank& rank = GetInstance();
     const shell::PositionalXmlFile file = RankFile();
     const std::vector<std::string> texts = {rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)};
-    if (file.Exists())
-        file.Save(texts);
-    else
-        file.Rewrite(texts);
+    const bool saved = file.Exists() ? file.Save(texts) : file.Rewrite(texts);
+    platform::PendingSaves::Record("RankData.xml", saved, [] { return RankSave(); });
+    return saved;
 }
 
 int PlayerRank::LevelForExp(int exp) {

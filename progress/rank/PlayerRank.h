@@ -38,7 +38,8 @@ public:
     // Missing file: the name becomes the localized "You" and the file is made. Damaged file: good values
     // kept, the rest from those defaults, an error logged and the file rewritten whole.
     static void RankLoad();
-    static void RankSave();
+    // Answers whether the file was written; a failed save is tried again later (PendingSaves).
+    static bool RankSave();
 
     // The level that a total of experience has reached.
     static int LevelForExp(int exp);

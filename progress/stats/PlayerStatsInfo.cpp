@@ -64,18 +64,15 @@ void PlayerStatsInfo::LoadData() {
     StatsInfoRead_Coinche();
 }
 
-void PlayerStatsInfo::StatsInfoSave_Belote() { StatsFile(StatsFileKind::Belote).Save(Belote()); }
-void PlayerStatsInfo::StatsInfoSave_Coinche() { StatsFile(StatsFileKind::Coinche).Save(Coinche()); }
+bool PlayerStatsInfo::StatsInfoSave_Belote() { return StatsFile(StatsFileKind::Belote).Save(Belote()); }
+bool PlayerStatsInfo::StatsInfoSave_Coinche() { return StatsFile(StatsFileKind::Coinche).Save(Coinche()); }
 
-void PlayerStatsInfo::SaveData() {
+bool PlayerStatsInfo::SaveData() {
     switch (shell::GameConst::GetInstance().gameMode) {
-        case platform::GameMode::Belote:
-            StatsInfoSave_Belote();
-            break;
-        case platform::GameMode::Coinche:
-            StatsInfoSave_Coinche();
-            break;
+        case platform::GameMode::Belote: return StatsInfoSave_Belote();
+        case platform::GameMode::Coinche: return StatsInfoSave_Coinche();
     }
+    return false;
 }
 
 void PlayerStatsInfo::Update_GameStart() {

@@ -32,9 +32,10 @@ public:
     static void StatsInfoRead_Belote();
     static void StatsInfoRead_Coinche();
     static void LoadData();
-    static void StatsInfoSave_Belote();
-    static void StatsInfoSave_Coinche();
-    static void SaveData();
+    // Saves answer whether the file was written; a failed one is tried again later (PendingSaves).
+    static bool StatsInfoSave_Belote();
+    static bool StatsInfoSave_Coinche();
+    static bool SaveData();
 
     static void Update_GameStart();
     static void Update_GameEnd(bool isWin, int score);

@@ -1,12 +1,13 @@
 #include "progress/stats/StatsFile.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <variant>
 
-#include <fmt/format.h>
-
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/PendingSaves.h"
 #include "shell/settings/NumberText.h"
 
 namespace progress {
@@ -65,7 +66,7 @@ const shell::PositionalXmlLayout& StatsFile::Layout(StatsFileKind kind) {
     return kind == StatsFileKind::Belote ? belote : coinche;
 }
 
-StatsFile::StatsFile(StatsFileKind kind) : file(PathOf(kind), Layout(kind)) {}
+StatsFile::StatsFile(StatsFileKind kind) : kind(kind), file(PathOf(kind), Layout(kind)) {}
 
 std::string StatsFile::Apply(const shell::PositionalXmlRead& read, PlayerStatsSet& set) {
     std::string problems = read.damage;
@@ -109,15 +110,17 @@ void StatsFile::Read(PlayerStatsSet& set) const {
     if (!problems.empty()) {
         platform::LogError(fmt::format("{} damaged ({}); unreadable values reset to 0 and the file rewritten",
                                        file.Path().filename().string(), problems));
-        file.Rewrite(Texts(set));
+        const bool saved = file.Rewrite(Texts(set));
+        platform::PendingSaves::Record(file.Path().filename().string(), saved,
+                                       [values = set, fileKind = kind] { return StatsFile(fileKind).Save(values); });
     }
 }
 
-void StatsFile::Save(const PlayerStatsSet& set) const {
-    if (file.Exists())
-        file.Save(Texts(set));
-    else
-        file.Rewrite(Texts(set));
+bool StatsFile::Save(const PlayerStatsSet& set) const {
+    const bool saved = file.Exists() ? file.Save(Texts(set)) : file.Rewrite(Texts(set));
+    platform::PendingSaves::Record(file.Path().filename().string(), saved,
+                                   [values = set, fileKind = kind] { return StatsFile(fileKind).Save(values); });
+    return saved;
 }
 
 }  // namespace progress

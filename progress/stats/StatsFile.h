@@ -20,13 +20,16 @@ public:
     // Missing file: created from the set. Damaged file: every good value is kept, the rest become 0,
     // an error is logged and the file is rewritten whole. The win ratio is always recomputed.
     void Read(PlayerStatsSet& set) const;
-    void Save(const PlayerStatsSet& set) const;
+    // Answers whether the file was written. A failure keeps the old file, and the set's values of
+    // that moment are saved again later.
+    bool Save(const PlayerStatsSet& set) const;
 
     // Fills the set from a parsed file; answers what was wrong, empty when nothing was.
     static std::string Apply(const shell::PositionalXmlRead& read, PlayerStatsSet& set);
     static std::vector<std::string> Texts(const PlayerStatsSet& set);
 
 private:
+    StatsFileKind kind;
     shell::PositionalXmlFile file;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// A scored deal's result for the human's side. Decided by the rank manager; the analytics report it,
-// so it sits at the lower of the two layers.
+// The deal result the analytics report (decided by the rules, awarded by the rank manager).
+#include "platform/core/TurnMatchResult.h"
+
 namespace services {
 
-enum class TurnMatchResult { LOSE = 0, WIN = 1, HANGING = 2 };
+using platform::TurnMatchResult;
 
 }  // namespace services

@@ -1,9 +1,9 @@
 #include "shell/localization/ArabicRevertUtil.h"
 
-#include <vector>
-
 #include <fribidi.h>
 #include <utf8proc.h>
+
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "shell/localization/Utf8Text.h"
@@ -22,7 +22,24 @@ bool IsArabicLetter(std::int32_t c) {
     return category == UTF8PROC_CATEGORY_LO || category == UTF8PROC_CATEGORY_LM;
 }
 
-bool IsVowelMark(std::int32_t c) { return InArabicScript(c) && utf8proc_category(c) == UTF8PROC_CATEGORY_MN; }
+bool IsVowelMark(std::int32_t c) {
+    return InArabicScript(c) && utf8proc_category(c) == UTF8PROC_CATEGORY_MN;
+}
+
+// Digits become Arabic-Indic, except inside a placeholder ("{0}"), which a caller may still fill.
+void ToArabicIndicDigits(std::vector<FriBidiChar>& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '{') {
+            std::size_t end = i + 1;
+            while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+            if (end > i + 1 && end < line.size() && line[end] == '}') {
+                i = end;
+                continue;
+            }
+        }
+        if (line[i] >= '0' && line[i] <= '9') line[i] = 0x0660 + (line[i] - '0');
+    }
+}
 
 // One line in logical order to display order, shaped. False when the library gives up.
 bool ShapeLine(std::vector<FriBidiChar>& line) {
@@ -39,8 +56,8 @@ bool ShapeLine(std::vector<FriBidiChar>& line) {
     fribidi_get_joining_types(line.data(), length, joining.data());
     fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
     fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels.data(), length, joining.data(), line.data());
-    return fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0, direction, levels.data(),
-                                line.data(), nullptr) != 0;
+    return fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0, direction, levels.data(), line.data(),
+                                nullptr) != 0;
 }
 
 }  // namespace
@@ -57,8 +74,16 @@ bool ArabicRevertUtil::ContainsArabic(std::string_view text) {
 }
 
 std::string ArabicRevertUtil::Fix(std::string_view text) {
+    return Shaped(text, false);
+}
+
+std::string ArabicRevertUtil::FixArabicParagraphLine(std::string_view line) {
+    return Shaped(line, true);
+}
+
+std::string ArabicRevertUtil::Shaped(std::string_view text, bool rightToLeft) {
     const std::vector<std::int32_t> input = DecodeUtf8(text);
-    bool hasArabic = false;
+    bool hasArabic = rightToLeft;
     for (std::int32_t c : input) hasArabic = hasArabic || IsArabicLetter(c);
     if (!hasArabic) return std::string(text);
 
@@ -66,15 +91,15 @@ std::string ArabicRevertUtil::Fix(std::string_view text) {
     output.reserve(input.size());
     std::vector<FriBidiChar> line;
     auto flushLine = [&] {
-        bool lineHasArabic = false;
+        bool lineHasArabic = rightToLeft;
         for (FriBidiChar c : line) lineHasArabic = lineHasArabic || IsArabicLetter(static_cast<std::int32_t>(c));
         if (lineHasArabic) {
-            for (FriBidiChar& c : line)
-                if (c >= '0' && c <= '9') c = 0x0660 + (c - '0');
+            ToArabicIndicDigits(line);
             if (!ShapeLine(line)) platform::LogWarning("Arabic shaping failed; text shown unshaped");
         }
         for (FriBidiChar c : line)
-            if (!lineHasArabic || c != FRIBIDI_CHAR_FILL) output.push_back(static_cast<std::int32_t>(c));  // ligature slots
+            if (!lineHasArabic || c != FRIBIDI_CHAR_FILL)
+                output.push_back(static_cast<std::int32_t>(c));  // ligature slots
         line.clear();
     };
     for (std::int32_t c : input) {

@@ -1,14 +1,15 @@
 #include "shell/localization/LanguageService.h"
 
-#include <exception>
-
 #include <fmt/format.h>
+
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "shell/localization/ArabicRevertUtil.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/DeviceInfo.h"
 #include "shell/settings/PlayPrefConstant.h"
 
@@ -19,8 +20,8 @@ LanguageService& LanguageService::GetInstance() {
 }
 
 const std::vector<std::string>& LanguageService::DefaultLanguageNames() {
-    static const std::vector<std::string> names = {"English", "French",  "Arabic",   "Bulgarian", "Croatian",
-                                                   "Dutch",   "German",  "Greek",    "Italian",   "Romanian",
+    static const std::vector<std::string> names = {"English", "French",  "Arabic", "Bulgarian", "Croatian",
+                                                   "Dutch",   "German",  "Greek",  "Italian",   "Romanian",
                                                    "Russian", "Serbian", "Turkish"};
     return names;
 }
@@ -116,8 +117,8 @@ void LanguageService::LoadLanguageFiles() {
             continue;
         }
         if (!problem.empty())
-            platform::LogError(fmt::format("Localization file {}/{}: members without text: {}", folder,
-                                           resource.name, problem));
+            platform::LogError(
+                fmt::format("Localization file {}/{}: members without text: {}", folder, resource.name, problem));
         Files.push_back(resource.name);
         auto& table = GetValueByFile[resource.name];
         for (auto& [key, text] : entries) {
@@ -139,6 +140,16 @@ std::string LanguageService::GetStringByKey(std::string_view key, std::string_vi
     return ArabicRevertUtil::Fix(found->second);
 }
 
+std::string LanguageService::GetStringByKey(std::string_view key, std::string_view fallback,
+                                            const std::vector<std::string>& values) {
+    const auto found = LanguageKeyValue.find(key);
+    if (found == LanguageKeyValue.end()) {
+        platform::LogWarning(fmt::format("Localization Key Not Found {} : {} ", CurrentFolderName(), key));
+        return FillPlaceholders(fallback, values);
+    }
+    return ArabicRevertUtil::Fix(FillPlaceholders(found->second, values));
+}
+
 std::string LanguageService::GetFromFile(std::string_view groupId, std::string_view key, std::string_view fallback) {
     const auto file = GetValueByFile.find(groupId);
     if (file == GetValueByFile.end()) {
@@ -155,13 +166,17 @@ std::string LanguageService::GetFromFile(std::string_view groupId, std::string_v
 
 std::string LanguageService::ReadRuleText(const char* name) const {
     const std::string path = fmt::format("LanguageFile/{}/{}", CurrentFolderName(), name);
-    if (auto text = platform::Resources().ReadText(path)) return *text;
+    if (auto text = platform::Resources().ReadText(path)) return ArabicRevertUtil::Fix(*text);
     platform::LogError("Rule text not found : " + path);
     return {};
 }
 
-std::string LanguageService::GetBasicRulesStr() const { return ReadRuleText("BasicRules"); }
-std::string LanguageService::GetTerminologyStr() const { return ReadRuleText("Terminology"); }
+std::string LanguageService::GetBasicRulesStr() const {
+    return ReadRuleText("BasicRules");
+}
+std::string LanguageService::GetTerminologyStr() const {
+    return ReadRuleText("Terminology");
+}
 
 bool LanguageService::isArabic(std::string_view text) const {
     return _currentLanguage == AR || ArabicRevertUtil::ContainsArabic(text);

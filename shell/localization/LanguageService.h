@@ -23,6 +23,9 @@ public:
 
     // Shaped text of the key in the merged table, or the fallback unchanged.
     std::string GetStringByKey(std::string_view key, std::string_view fallback);
+    // The key's text with "{0}", "{1}"... filled by the values and then shaped; the fallback filled but
+    // not shaped. Filling first keeps the placeholders off the screen and the digits in one system.
+    std::string GetStringByKey(std::string_view key, std::string_view fallback, const std::vector<std::string>& values);
     // Shaped text of the key in one file's table, or the fallback unchanged.
     std::string GetFromFile(std::string_view groupId, std::string_view key, std::string_view fallback);
 
@@ -31,6 +34,8 @@ public:
     // The current language's folder name ("English").
     std::string CurrentFolderName() const;
 
+    // The current language's rule and glossary texts, shaped for display line by line (a label that
+    // wraps them keeps Arabic lines in reading order, see platform/engine/text/TextLines.h).
     std::string GetBasicRulesStr() const;
     std::string GetTerminologyStr() const;
 

@@ -12,14 +12,28 @@ std::string LanguageCode(int type) {
     return codes[static_cast<std::size_t>(type)];
 }
 
-LanguageType LanguageForDevice(const std::string& primaryLanguage) {
-    static const std::pair<const char*, LanguageType> table[] = {
+namespace {
+
+const std::array<std::pair<const char*, LanguageType>, 15>& DeviceTable() {
+    static const std::array<std::pair<const char*, LanguageType>, 15> table = {{
         {"ar", AR}, {"bg", BU}, {"hr", CR}, {"sr", CR}, {"sh", CR}, {"bs", CR}, {"nl", DU}, {"fr", FR},
         {"de", GE}, {"el", GR}, {"it", IT}, {"ro", RO}, {"mo", RO}, {"ru", RU}, {"tr", TU},
-    };
-    for (const auto& [code, language] : table)
+    }};
+    return table;
+}
+
+}  // namespace
+
+LanguageType LanguageForDevice(const std::string& primaryLanguage) {
+    for (const auto& [code, language] : DeviceTable())
         if (primaryLanguage == code) return language;
     return EN;
+}
+
+std::vector<std::string> KnownDeviceLanguages() {
+    std::vector<std::string> codes = {"en"};
+    for (const auto& entry : DeviceTable()) codes.emplace_back(entry.first);
+    return codes;
 }
 
 }  // namespace shell

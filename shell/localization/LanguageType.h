@@ -1,6 +1,7 @@
 #pragma once
 // The thirteen interface languages, stored as their int value.
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -14,5 +15,7 @@ std::string LanguageCode(int type);
 // The language chosen for a brand-new install from the device's primary language subtag ("el").
 // Serbo-Croatian devices get CR; SE is never chosen automatically.
 LanguageType LanguageForDevice(const std::string& primaryLanguage);
+// The primary language subtags that choose a language of their own, "en" first.
+std::vector<std::string> KnownDeviceLanguages();
 
 }  // namespace shell

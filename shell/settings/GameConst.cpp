@@ -7,8 +7,9 @@
 #include <pugixml.hpp>
 
 #include "platform/core/AppContext.h"
-#include "platform/core/AtomicFile.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
+#include "platform/core/PendingSaves.h"
 #include "platform/core/Singleton.h"
 #include "shell/settings/DeviceInfo.h"
 #include "shell/settings/PositionalXmlFile.h"
@@ -73,30 +74,55 @@ void GameConst::LoadSetting() { LoadGameSetting(); }
 
 void GameConst::LoadGameSetting() {
     const PositionalXmlFile file = SettingFile();
-    if (!file.Exists()) {
+    platform::FileReadResult read = platform::ReadFileBounded(file.Path(), PositionalXmlFile::kMaxBytes);
+    if (read.status == platform::FileReadStatus::Missing) {
         SaveGameSetting();
         return;
     }
     GameConst& c = GetInstance();
     pugi::xml_document document;
     pugi::xml_node root;
-    const auto text = platform::ReadWholeFile(file.Path());
-    if (text && text->size() <= PositionalXmlFile::kMaxBytes &&
-        document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8))
+    std::string damage;
+    bool cutShort = false;
+    if (read.Ok() || read.status == platform::FileReadStatus::TooLarge) {
+        const pugi::xml_parse_result parsed =
+            document.load_buffer(read.text.data(), read.text.size(), pugi::parse_default, pugi::encoding_utf8);
         root = document.child("GameSetting");
+        cutShort = !parsed;
+        if (!parsed)
+            damage = fmt::format("not XML ({} at byte {})", parsed.description(), parsed.offset);
+        else if (!read.Ok())
+            damage = read.problem;
+    } else {
+        damage = read.problem;
+    }
     if (!root) {
         // Nothing trustworthy to read: keep the values in memory and write them out whole.
-        platform::LogError("GameSetting.xml cannot be read; rewritten from the current settings");
+        platform::LogError(fmt::format("GameSetting.xml cannot be read ({}); rewritten from the current settings",
+                                       damage.empty() ? "no GameSetting element" : damage));
         GameConfigSetting();
         ReSaveSettingFile();
         return;
     }
 
+    // A file cut short keeps every setting before the cut; the element the parser stopped in may be
+    // missing its end, so it is not trusted.
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element) children.push_back(child);
+    if (cutShort && !children.empty()) children.pop_back();
+    if (!damage.empty())
+        platform::LogError(
+            fmt::format("GameSetting.xml damaged ({}); the {} readable setting(s) are kept and the "
+                        "file rewritten",
+                        damage, children.size()));
+
     bool failed = false;
+    bool repair = !damage.empty();
     auto textOf = [&](const char* name) -> std::optional<std::string> {
-        const pugi::xml_node element = root.child(name);
-        if (!element) return std::nullopt;
-        return std::string(element.text().get());
+        for (const pugi::xml_node& child : children)
+            if (std::string_view(child.name()) == name) return std::string(child.text().get());
+        return std::nullopt;
     };
     auto readBool = [&](const char* name, bool fallback) {
         const auto value = textOf(name);
@@ -105,7 +131,14 @@ void GameConst::LoadGameSetting() {
     auto readIndex = [&](const char* name, int highest) {
         const auto value = textOf(name);
         const int index = IsEmpty(value) ? 0 : ConvertToGenericType<int>(*value, &failed);
-        return std::clamp(index, 0, highest);
+        const int clamped = std::clamp(index, 0, highest);
+        if (clamped != index) {
+            platform::LogWarning(
+                fmt::format("GameSetting.xml {} {} is outside 0..{}; {} is used and the file rewritten", name, index,
+                            highest, clamped));
+            repair = true;
+        }
+        return clamped;
     };
     c.quickGame = readBool("GameSpeed", false);
     c.soundsOpen = readBool("soundsOpen", true);
@@ -118,14 +151,13 @@ void GameConst::LoadGameSetting() {
                                                                         : platform::GameMode::Belote;
 
     GameConfigSetting();
-    RaiseGameConstReSave(failed);
-    if (failed) return;
+    RaiseGameConstReSave(failed || repair);
+    if (failed || repair) return;
     // The save writes by position: a file whose elements are missing or out of order is made whole now,
     // so that no value lands in another setting's element.
     std::size_t position = 0;
     bool inOrder = true;
-    for (pugi::xml_node child : root.children()) {
-        if (child.type() != pugi::node_element) continue;
+    for (const pugi::xml_node& child : children) {
         if (position < SettingLayout().elements.size() && SettingLayout().elements[position] != child.name())
             inOrder = false;
         ++position;
@@ -136,17 +168,20 @@ void GameConst::LoadGameSetting() {
     }
 }
 
-void GameConst::SaveGameSetting() {
+bool GameConst::SaveGameSetting() {
     const PositionalXmlFile file = SettingFile();
-    if (!file.Exists()) {
-        ReSaveSettingFile();
-        return;
-    }
+    if (!file.Exists()) return ReSaveSettingFile();
     // A file with fewer than eight elements (never written by us) is rewritten whole by Save.
-    file.Save(CurrentTexts());
+    const bool saved = file.Save(CurrentTexts());
+    platform::PendingSaves::Record("GameSetting.xml", saved, [] { return SaveGameSetting(); });
+    return saved;
 }
 
-void GameConst::ReSaveSettingFile() { SettingFile().Rewrite(CurrentTexts()); }
+bool GameConst::ReSaveSettingFile() {
+    const bool saved = SettingFile().Rewrite(CurrentTexts());
+    platform::PendingSaves::Record("GameSetting.xml", saved, [] { return ReSaveSettingFile(); });
+    return saved;
+}
 
 double GameConst::GameTimeFactor() {
     return GetInstance().quickGame ? 2.5 : 1.5;

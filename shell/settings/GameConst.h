@@ -39,8 +39,10 @@ public:
     static std::filesystem::path SettingFilePath();
     static void LoadSetting();
     static void LoadGameSetting();
-    static void SaveGameSetting();
-    static void ReSaveSettingFile();
+    // Saves answer whether the file was written; a failed save keeps the old file, logs once and is
+    // tried again later (PendingSaves).
+    static bool SaveGameSetting();
+    static bool ReSaveSettingFile();
 
     // Applies the clock factor and master volume through the applier the platform layer installs.
     static void GameConfigSetting();

@@ -80,7 +80,16 @@ std::optional<float> ParseFloatText(std::string_view text) {
 std::string FormatGeneralFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // Seven significant digits in plain notation as always when they read back to the very same float;
+    // otherwise the fewest digits that do ("1E+28", not "9.999999E+27"), so a text read from the file
+    // is written back unchanged however many saves it goes through.
     std::string text = fmt::format("{:.7G}", value);
+    if (text.find('E') != std::string::npos || ParseFloatText(text) != value) {
+        for (int digits = 1; digits <= 9; ++digits) {
+            text = fmt::format("{:.{}G}", value, digits);
+            if (ParseFloatText(text) == value) break;
+        }
+    }
     if (text == "-0") text = "0";
     return text;
 }

@@ -1,11 +1,10 @@
 #include "shell/settings/PositionalXmlFile.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 
 namespace shell {
@@ -82,34 +81,33 @@ PositionalXmlRead PositionalXmlFile::ParseText(const std::string& text, const Po
 }
 
 PositionalXmlRead PositionalXmlFile::Read() const {
+    platform::FileReadResult file = platform::ReadFileBounded(path, kMaxBytes);
+    switch (file.status) {
+        case platform::FileReadStatus::Missing: {
+            PositionalXmlRead read;
+            read.texts.assign(layout.elements.size(), std::nullopt);
+            return read;
+        }
+        case platform::FileReadStatus::Read:
+            return ParseText(file.text, layout);
+        case platform::FileReadStatus::TooLarge:
+            return ParseText(file.text, layout, true);
+        case platform::FileReadStatus::NotRegular:
+        case platform::FileReadStatus::Failed:
+            break;
+    }
     PositionalXmlRead read;
     read.texts.assign(layout.elements.size(), std::nullopt);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return read;
-    const auto size = std::filesystem::file_size(path, ec);
-    std::string text;
-    bool truncated = false;
-    if (!ec && size > kMaxBytes) {
-        std::ifstream in(path, std::ios::binary);
-        text.resize(kMaxBytes);
-        in.read(text.data(), static_cast<std::streamsize>(kMaxBytes));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        truncated = true;
-    } else if (auto whole = platform::ReadWholeFile(path)) {
-        text = std::move(*whole);
-    } else {
-        read.exists = true;
-        read.damage = "cannot read the file";
-        return read;
-    }
-    return ParseText(text, layout, truncated);
+    read.exists = true;
+    read.damage = "cannot read the file: " + file.problem;
+    return read;
 }
 
 bool PositionalXmlFile::Save(const std::vector<std::string>& texts) const {
-    const auto existing = platform::ReadWholeFile(path);
-    if (!existing || existing->size() > kMaxBytes) return Rewrite(texts);
+    const platform::FileReadResult existing = platform::ReadFileBounded(path, kMaxBytes);
+    if (!existing.Ok()) return Rewrite(texts);
     pugi::xml_document document;
-    if (!document.load_buffer(existing->data(), existing->size(), pugi::parse_default | pugi::parse_declaration,
+    if (!document.load_buffer(existing.text.data(), existing.text.size(), pugi::parse_default | pugi::parse_declaration,
                               pugi::encoding_utf8))
         return Rewrite(texts);
     const std::vector<pugi::xml_node> children = ElementChildren(document.child(layout.root.c_str()));

@@ -42,3 +42,55 @@ TEST_F(AtomicFile, CrashBeforeReplaceKeepsTheOldFile) {
 TEST_F(AtomicFile, UnwritableFolderFailsAndSaysSo) {
     EXPECT_FALSE(WriteFileAtomically("/proc/no-such-folder/x.xml", "x"));
 }
+
+// A link planted at a temporary name (guessed, or left by an attacker) is never written through: the
+// save steps over every name already taken.
+TEST_F(AtomicFile, PlantedLinksAtTemporaryNamesLeaveTheirTargetsAlone) {
+    const auto folder = platform::DataFolder();
+    const auto file = folder / "StatsInfoData.xml";
+    const auto victim = folder / "victim.txt";
+    ASSERT_TRUE(WriteFileAtomically(victim, "precious"));
+    const auto names = platform::NextTemporaryNamesForTests(file, 5);
+    for (const auto& name : names) std::filesystem::create_symlink(victim, name);
+    ASSERT_TRUE(WriteFileAtomically(file, "stats"));
+    EXPECT_EQ(ReadWholeFile(file), "stats");
+    EXPECT_EQ(ReadWholeFile(victim), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    for (const auto& name : names) EXPECT_TRUE(std::filesystem::is_symlink(name)) << "a planted link was touched";
+}
+
+TEST_F(AtomicFile, LinkPlantedAtTheTargetIsReplacedNotFollowed) {
+    const auto folder = platform::DataFolder();
+    const auto victim = folder / "victim.txt";
+    ASSERT_TRUE(WriteFileAtomically(victim, "precious"));
+    std::filesystem::create_symlink(victim, folder / "RankData.xml");
+    ASSERT_TRUE(WriteFileAtomically(folder / "RankData.xml", "rank"));
+    EXPECT_EQ(ReadWholeFile(victim), "precious");
+    EXPECT_EQ(ReadWholeFile(folder / "RankData.xml"), "rank");
+}
+
+// What a killed save leaves behind goes at the next start; a running game's own file stays.
+TEST_F(AtomicFile, StaleTemporaryFilesAreRemovedAtTheNextStart) {
+    BELOTE_SKIP_WITHOUT_FORK();
+    const auto folder = platform::DataFolder();
+    const pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string deadTemp = "GameSetting.xml.tmp-" + std::to_string(dead) + "-00000000000000ab";
+    const std::string liveTemp = "GameSetting.xml.tmp-1-00000000000000cd";  // pid 1 is always running
+    const auto victim = folder / "victim.txt";
+    ASSERT_TRUE(WriteFileAtomically(victim, "precious"));
+    ASSERT_TRUE(WriteFileAtomically(folder / deadTemp, "half a save"));
+    ASSERT_TRUE(WriteFileAtomically(folder / liveTemp, "another game's save"));
+    const std::string deadLink = "RankData.xml.tmp-" + std::to_string(dead) + "-00000000000000ef";
+    std::filesystem::create_symlink(victim, folder / deadLink);
+    ASSERT_TRUE(WriteFileAtomically(folder / "notes.tmp-backup", "not ours"));
+
+    EXPECT_EQ(platform::RemoveStaleTemporaryFiles(folder), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / deadTemp));
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / deadLink));
+    EXPECT_TRUE(std::filesystem::exists(folder / liveTemp));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp-backup"));
+    EXPECT_EQ(ReadWholeFile(victim), "precious");
+}

@@ -80,9 +80,12 @@ TEST_F(SqliteStore, CorruptDatabaseIsSetAsideAndAFreshOneIsMade) {
     EXPECT_TRUE(std::filesystem::exists(aside)) << "the damaged file is kept for a bug report";
 }
 
-TEST_F(SqliteStore, UnwritableLocationAnswersNothing) {
+TEST_F(SqliteStore, UnwritableLocationKeepsPreferencesInMemory) {
     LogCapture log;
     auto store = platform::SqlitePreferenceStore::Open("/proc/no-such-folder/prefs.sqlite");
-    EXPECT_FALSE(store);
-    EXPECT_GE(log.CountAt(LogLevel::Error), 1);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->SetInt("k", 3));
+    EXPECT_EQ(store->GetInt("k"), 3);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "kept in memory until the game quits"), 1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "set aside"), 0);
 }

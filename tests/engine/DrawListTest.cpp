@@ -21,7 +21,7 @@ protected:
     std::string Order() const {
         std::string names;
         for (const DrawCommand& c : backend->LastDrawList().commands)
-            names += (names.empty() ? "" : ",") + c.elementName;
+            names += (names.empty() ? "" : ",") + std::string(c.elementName);
         return names;
     }
 };

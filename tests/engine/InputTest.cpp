@@ -20,9 +20,7 @@ namespace {
 
 class InputRouting : public testing_support::HeadlessApp {
 protected:
-    void SetUp() override {
-        HeadlessApp::SetUp();
-    }
+    void SetUp() override { HeadlessApp::SetUp(); }
     // A touchable square centred at a canvas point.
     Element* Square(Element& parent, const char* name, Vec2 centre, float size = 200) {
         Element* e = parent.CreateChild(name);
@@ -290,6 +288,24 @@ TEST_F(InputRouting, InputFieldTakesTypedTextWithinItsLimitAndEndsOnATapElsewher
     EXPECT_FALSE(keyboardShown);
     EXPECT_EQ(ended, std::vector<std::string>{"Zoél"});
     EXPECT_EQ(label->GetComponent<Text>()->GetText(), "Zoél");
+}
+
+// The app shapes what is typed for display (an Arabic name joins right to left); the field keeps the
+// text as typed, and the caret sits where typing goes on.
+TEST_F(InputRouting, InputFieldShowsTypedTextInItsShownForm) {
+    Element* fieldElement = Square(Game(), "Name#", {960, 540}, 400);
+    Element* label = fieldElement->CreateChild("Text");
+    label->AddComponent<Text>();
+    auto* field = fieldElement->AddComponent<InputField>();
+    InputField::SetShownForm([](std::string_view typed) { return "<" + std::string(typed) + ">"; });
+    field->SetText("Zo\u00E9");
+    EXPECT_EQ(field->GetText(), "Zo\u00E9");
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "<Zo\u00E9>");
+    InputField::SetShownForm([](std::string_view) { return std::string("\uFE8F"); });  // a shaped Arabic letter
+    backend->TapCanvas({960, 540});
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "|\uFE8F");
+    InputField::SetShownForm(nullptr);
 }
 
 TEST_F(InputRouting, ScrollAreaDragsItsContentWithinItsExtent) {

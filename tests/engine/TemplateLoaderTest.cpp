@@ -11,6 +11,7 @@
 #include "platform/engine/components/ToggleGroup.h"
 #include "platform/engine/templates/ComponentReaders.h"
 #include "platform/engine/templates/TemplateLoader.h"
+#include "shell/localization/LocalizationComponents.h"
 #include "tests/engine/RecordingComponent.h"
 #include "tests/support/FreshApp.h"
 
@@ -167,6 +168,8 @@ TEST_F(TemplateLoading, VeryDeepNestingIsCutOffNotFollowed) {
 }
 
 TEST_F(TemplateLoading, EveryShippedTemplateMakesElementsCleanly) {
+    // The game's own components, as the app registers them before any template loads.
+    shell::RegisterLocalizationComponents(ComponentReaders::GetInstance());
     const auto templates = Resources().ReadAllTexts("UI");
     ASSERT_FALSE(templates.empty()) << "no templates under " << Resources().Root();
     for (const NamedText& t : templates) {

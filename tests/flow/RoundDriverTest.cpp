@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
+#include "tests/flow/support/Seats.h"
 #include "tests/players/support/CardText.h"
 #include "tests/support/FreshApp.h"
 
@@ -21,12 +22,6 @@ using rules::AuctionCall;
 using rules::BidScore;
 using rules::CardSuit;
 
-rules::GameController& Table() {
-    return rules::GameController::GetInstance();
-}
-rules::PlayerInfo& Seat(int seat) {
-    return *rules::PlayerController::GetInstance().GetPlayer(seat);
-}
 
 // What a refused answer must leave as it was.
 struct Snapshot {

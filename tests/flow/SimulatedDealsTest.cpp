@@ -12,6 +12,7 @@
 #include "players/decisions/TrumpSelectionAi.h"
 #include "rules/Group.h"
 #include "tests/players/support/CardText.h"
+#include "tests/flow/support/Seats.h"
 #include "tests/flow/support/TableSimulation.h"
 #include "tests/support/FreshApp.h"
 
@@ -25,13 +26,6 @@ using rules::Group;
 constexpr int kGamesPerMode = 100;
 constexpr int kDealsPerGame = 6;  // long enough for losing streaks to bring in the exchange
 constexpr int kLongGameDeals = 20;
-
-rules::PlayerInfo& Seat(int seat) {
-    return *rules::PlayerController::GetInstance().GetPlayer(seat);
-}
-rules::GameController& Table() {
-    return rules::GameController::GetInstance();
-}
 
 std::string Position(int seat) {
     const auto& table = Table();

@@ -46,6 +46,15 @@ const std::vector<LayerRule>& LayerTable() {
     return table;
 }
 
+const std::vector<std::string_view>& UnreachedByPureRules() {
+    // The rules and the decisions take what they use as arguments: the app context, the preference
+    // store and files are the callers' business.
+    static const std::vector<std::string_view> headers = {
+        "platform/core/AppContext.h", "platform/core/PreferenceStore.h", "platform/core/SqlitePreferenceStore.h",
+        "platform/core/ResourceStore.h", "platform/core/AtomicFile.h"};
+    return headers;
+}
+
 const std::vector<std::string_view>& ProductionFolders() {
     static const std::vector<std::string_view> folders = {"platform", "rules",    "players", "flow", "shell",
                                                           "services", "progress", "app",     "tools"};
@@ -62,6 +71,12 @@ const LayerRule* RuleFor(std::string_view file) {
 std::optional<std::string> IncludeProblem(std::string_view file, std::string_view included) {
     const LayerRule* rule = RuleFor(file);
     if (!rule) return fmt::format("{} is in no row of the layer table", file);
+    const bool pure = rule->folder == "rules" || rule->folder == "players/decisions";
+    if (pure) {
+        for (std::string_view header : UnreachedByPureRules())
+            if (included == header)
+                return fmt::format("{} ({}) may not reach {}: hand it what it uses", file, rule->folder, included);
+    }
     if (Under(included, rule->folder)) return std::nullopt;
     for (std::string_view folder : rule->mayUse)
         if (Under(included, folder)) return std::nullopt;

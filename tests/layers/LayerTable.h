@@ -16,6 +16,9 @@ struct LayerRule {
 
 const std::vector<LayerRule>& LayerTable();
 
+// platform/core headers the rules and the decisions never include, though the folder is theirs to use.
+const std::vector<std::string_view>& UnreachedByPureRules();
+
 // The top-level folders that hold the game's own code; the rest (tests, bench, fuzz) may include anything.
 const std::vector<std::string_view>& ProductionFolders();
 

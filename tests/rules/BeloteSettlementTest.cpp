@@ -1,6 +1,7 @@
 // Belote mode: made, failed, hung and capot deals, the shared pool, the sheet and the statistics.
 #include <gtest/gtest.h>
 
+#include "rules/Settlement.h"
 #include "tests/rules/RulesFixture.h"
 
 namespace rules_test {
@@ -35,7 +36,8 @@ protected:
     }
 };
 
-TEST_F(BeloteSettlement, WorkedExamples) {
+// The pure settlement over the worked rows, for every taker seat, with and without a pool waiting.
+TEST(BeloteSettle, WorkedExamples) {
     const BeloteRow rows[] = {
         {100, 20, 62, 0, 5, 120, 62, true, false, -1, 120, 62, false},
         {70, 20, 92, 0, 3, 0, 182, false, true, -1, 0, 182, false},
@@ -51,46 +53,51 @@ TEST_F(BeloteSettlement, WorkedExamples) {
                              "+" + std::to_string(row.takerBelote) + ", defence " + std::to_string(row.defenceRound) +
                              "+" + std::to_string(row.defenceBelote) + ", tricks " + std::to_string(row.takerTricks) +
                              ", pool " + std::to_string(pool));
-                Table().ReinitializeData_newGame();
-                Table().UsTotalScore = 300;
-                Table().TheirTotalScore = 400;
-                Table().UsScorePool = Table().TheirScorePool = pool;
-                sheet = {};
-                stats = {};
-                Deal(takerSeat, row.takerRound, row.takerBelote, row.defenceRound, row.defenceBelote, row.takerTricks);
-                Table().ComputeSettlementScore();
-
                 const Group taker = rules::GroupOfSeat(takerSeat);
-                const int takerGain = row.takerGain + (row.poolToTaker ? pool : 0);
-                const int defenceGain = row.defenceGain + (row.poolToDefence ? pool : 0);
-                const int usBefore = 300, themBefore = 400;
-                const int takerBefore = taker == Group::US ? usBefore : themBefore;
-                const int defenceBefore = taker == Group::US ? themBefore : usBefore;
-                EXPECT_EQ(Table().TotalScoreOf(taker), takerBefore + takerGain);
-                EXPECT_EQ(Table().TotalScoreOf(rules::OtherGroup(taker)), defenceBefore + defenceGain);
+                const Group defence = rules::OtherGroup(taker);
+                rules::DealPoints points;
+                points.taker = takerSeat;
+                points.trump = CardSuit::Spade;
+                points.roundScore[rules::At(taker)] = row.takerRound;
+                points.beloteScore[rules::At(taker)] = row.takerBelote;
+                points.tricks[rules::At(taker)] = row.takerTricks;
+                points.roundScore[rules::At(defence)] = row.defenceRound;
+                points.beloteScore[rules::At(defence)] = row.defenceBelote;
+                points.tricks[rules::At(defence)] = 8 - row.takerTricks;
+                points.pool = pool;
 
-                const int poolAfter = row.poolAdded < 0 ? 0 : pool + row.poolAdded;
-                EXPECT_EQ(Table().UsScorePool, poolAfter);
-                EXPECT_EQ(Table().TheirScorePool, poolAfter);
-
-                ASSERT_TRUE(sheet.score.has_value());
-                const std::pair<int, int> credited =
-                    taker == Group::US ? std::pair{takerGain, defenceGain} : std::pair{defenceGain, takerGain};
-                EXPECT_EQ(*sheet.score, credited);
-                EXPECT_EQ(sheet.capot, row.capot);
-                EXPECT_EQ(sheet.calls.back(),
-                          "Total " + std::to_string(Table().UsTotalScore) + " " + std::to_string(Table().TheirTotalScore));
-
-                ASSERT_EQ(stats.roundEnds.size(), 1u);
-                const auto& end = stats.roundEnds[0];
+                const rules::SettlementResult result = rules::SettleBelote(points);
+                EXPECT_EQ(result.credit[rules::At(taker)], row.takerGain + (row.poolToTaker ? pool : 0));
+                EXPECT_EQ(result.credit[rules::At(defence)], row.defenceGain + (row.poolToDefence ? pool : 0));
+                EXPECT_EQ(result.poolAfter, row.poolAdded < 0 ? 0 : pool + row.poolAdded);
+                EXPECT_EQ(result.capot, row.capot);
                 const bool usTook = taker == Group::US;
                 const bool made = row.poolToTaker, failed = row.poolToDefence;
-                EXPECT_EQ(end.isOurTaken, usTook);
-                EXPECT_EQ(end.isWin, usTook ? made : failed);
-                EXPECT_EQ(end.score, usTook ? row.statsScoreIfUsTake : row.statsScoreIfThemTake);
+                EXPECT_EQ(result.isOurTaken, usTook);
+                EXPECT_EQ(result.isWin, usTook ? made : failed);
+                EXPECT_EQ(result.statsScore, usTook ? row.statsScoreIfUsTake : row.statsScoreIfThemTake);
             }
         }
     }
+}
+
+TEST_F(BeloteSettlement, TheResultReachesTotalsPoolSheetAndStatistics) {
+    Table().UsTotalScore = 300;
+    Table().TheirTotalScore = 400;
+    Table().UsScorePool = Table().TheirScorePool = 81;
+    Deal(3, 100, 20, 62, 0, 5);
+    Table().ComputeSettlementScore();
+    EXPECT_EQ(Table().TheirTotalScore, 400 + 120 + 81);
+    EXPECT_EQ(Table().UsTotalScore, 300 + 62);
+    EXPECT_EQ(Table().UsScorePool, 0);
+    EXPECT_EQ(Table().TheirScorePool, 0);
+    ASSERT_TRUE(sheet.score.has_value());
+    EXPECT_EQ(*sheet.score, (std::pair{62, 201}));
+    EXPECT_EQ(sheet.calls.back(), "Total 362 601");
+    ASSERT_EQ(stats.roundEnds.size(), 1u);
+    EXPECT_FALSE(stats.roundEnds[0].isOurTaken);
+    EXPECT_FALSE(stats.roundEnds[0].isWin);
+    EXPECT_EQ(stats.roundEnds[0].score, 62);
 }
 
 TEST_F(BeloteSettlement, SheetIsFilledInOrder) {

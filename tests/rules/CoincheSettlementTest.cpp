@@ -52,7 +52,28 @@ protected:
     }
 };
 
-TEST_F(CoincheSettlement, WorkedExamplesAndEdges) {
+// The pure settlement: the deal's points in, each side's gain and the statistics' view out.
+rules::DealPoints PointsOf(int takerSeat, const CoincheRow& row) {
+    rules::DealPoints points;
+    points.mode = platform::GameMode::Coinche;
+    points.taker = takerSeat;
+    points.trump = row.suit;
+    points.bid = row.bid;
+    points.coinched = row.coinche;
+    points.surcoinched = row.surcoinche;
+    const Group taker = rules::GroupOfSeat(takerSeat);
+    const Group defence = rules::OtherGroup(taker);
+    points.roundScore[rules::At(taker)] = row.takerRound;
+    points.beloteScore[rules::At(taker)] = row.takerBelote;
+    points.roundScore[rules::At(defence)] = row.defenceRound;
+    points.beloteScore[rules::At(defence)] = row.defenceBelote;
+    points.tricks[rules::At(taker)] = row.takerSeatTricks + row.partnerTricks;
+    points.tricks[rules::At(defence)] = 8 - row.takerSeatTricks - row.partnerTricks;
+    points.takerSeatTricks = row.takerSeatTricks;
+    return points;
+}
+
+TEST(CoincheSettle, WorkedExamplesAndEdges) {
     const CoincheRow rows[] = {
         {"100 hearts", BidScore::S100, CardSuit::Heart, false, false, 110, 20, 52, 0, 4, 2, true, 230, 52},
         {"100 hearts, 90 < 100", BidScore::S100, CardSuit::Heart, false, false, 90, 0, 72, 0, 3, 1, false, 0, 262},
@@ -72,28 +93,34 @@ TEST_F(CoincheSettlement, WorkedExamplesAndEdges) {
     for (const CoincheRow& row : rows) {
         for (int takerSeat : {0, 1, 2, 3}) {
             SCOPED_TRACE(std::string(row.contract) + ", taker seat " + std::to_string(takerSeat));
-            sheet = {};
-            stats = {};
-            Deal(takerSeat, row);
-            const rules::SettlementResult result = Table().ComputeSettlementScore();
+            const rules::SettlementResult result = rules::SettleCoinche(PointsOf(takerSeat, row));
             EXPECT_EQ(result.outcome == rules::ContractOutcome::Made, row.made);
-
             const Group taker = rules::GroupOfSeat(takerSeat);
-            EXPECT_EQ(Table().TotalScoreOf(taker), row.takerGain);
-            EXPECT_EQ(Table().TotalScoreOf(rules::OtherGroup(taker)), row.defenceGain);
-            EXPECT_EQ(Table().UsScorePool + Table().TheirScorePool, 0);
-
+            EXPECT_EQ(result.credit[rules::At(taker)], row.takerGain);
+            EXPECT_EQ(result.credit[rules::At(rules::OtherGroup(taker))], row.defenceGain);
+            EXPECT_EQ(result.poolAfter, 0);
             const bool usTook = taker == Group::US;
-            ASSERT_TRUE(sheet.score.has_value());
-            const auto credited = usTook ? std::pair{row.takerGain, row.defenceGain}
-                                         : std::pair{row.defenceGain, row.takerGain};
-            EXPECT_EQ(*sheet.score, credited);
-            ASSERT_EQ(stats.roundEnds.size(), 1u);
-            EXPECT_EQ(stats.roundEnds[0].isOurTaken, usTook);
-            EXPECT_EQ(stats.roundEnds[0].isWin, usTook == row.made);
-            EXPECT_EQ(stats.roundEnds[0].score, usTook ? (row.made ? row.takerGain : 0) : row.defenceGain);
+            EXPECT_EQ(result.isOurTaken, usTook);
+            EXPECT_EQ(result.isWin, usTook == row.made);
+            EXPECT_EQ(result.statsScore, usTook ? (row.made ? row.takerGain : 0) : row.defenceGain);
         }
     }
+}
+
+TEST_F(CoincheSettlement, TheResultReachesTotalsSheetAndStatistics) {
+    const CoincheRow row = {
+        "100 hearts coinched", BidScore::S100, CardSuit::Heart, true, false, 110, 20, 52, 20, 3, 3, true, 460, 20};
+    Deal(2, row);
+    Table().UsTotalScore = 100;
+    Table().ComputeSettlementScore();
+    EXPECT_EQ(Table().UsTotalScore, 100 + 460);
+    EXPECT_EQ(Table().TheirTotalScore, 20);
+    ASSERT_TRUE(sheet.score.has_value());
+    EXPECT_EQ(*sheet.score, (std::pair{460, 20}));
+    ASSERT_EQ(stats.roundEnds.size(), 1u);
+    EXPECT_TRUE(stats.roundEnds[0].isOurTaken);
+    EXPECT_TRUE(stats.roundEnds[0].isWin);
+    EXPECT_EQ(stats.roundEnds[0].score, 460);
 }
 
 TEST_F(CoincheSettlement, SheetIsFilledInOrder) {

@@ -1,34 +1,93 @@
+// Headless measuring must break lines exactly where the window draws them, in Latin and Arabic text,
+// or scroll areas cut the last line of a rule page and the text-fit check answers for another layout.
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/AppContext.h"
+#include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextMeasurer.h"
+#include "platform/sdl/TtfTextBlock.h"
+#include "shell/localization/ArabicRevertUtil.h"
 #include "tests/support/FreshApp.h"
 
 using namespace platform;
 
 namespace {
 
-class SdlTextMeasuring : public testing_support::FreshApp {};
-
-// The measure must wrap exactly as the renderer does, or scroll areas cut the last line of a rule page.
-TEST_F(SdlTextMeasuring, MeasuredHeightsMatchWhatTheFontRenders) {
-    SdlTextMeasurer measurer;
-    const auto file = Resources().Find("Fonts/DejaVuSans");
-    ASSERT_TRUE(file) << "fonts are copied into the build's resources";
-    TTF_Font* font = TTF_OpenFont(file->string().c_str(), 32);
-    ASSERT_NE(font, nullptr);
-    const std::string rule =
-        "Each player receives eight cards. The trump jack is the strongest card, then the nine, the ace and the ten.";
-    for (int wrap : {300, 500, 800, 1200}) {
-        SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, rule.c_str(), {255, 255, 255, 255}, wrap);
-        ASSERT_NE(drawn, nullptr);
-        const Vec2 measured = measurer.Measure(rule, 32, false, static_cast<float>(wrap));
-        EXPECT_NEAR(measured.y, drawn->h, 2) << "wrapped at " << wrap;
-        EXPECT_LE(measured.x, wrap) << "wrapped at " << wrap;
-        SDL_FreeSurface(drawn);
+class SdlTextMeasuring : public testing_support::FreshApp {
+protected:
+    void SetUp() override {
+        FreshApp::SetUp();
+        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr);
     }
-    TTF_CloseFont(font);
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+        FreshApp::TearDown();
+    }
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(SdlTextMeasuring, MeasuredSizesAreTheSizesTheWindowDraws) {
+    ASSERT_TRUE(Resources().Find("Fonts/NotoSansArabic-Regular")) << "fonts are copied into the build's resources";
+    SdlTextCache cache(renderer);
+    SdlTextMeasurer measurer;
+    const std::string texts[] = {
+        "Each player receives eight cards. The trump jack is the strongest card, then the nine, the ace and the ten.",
+        shell::ArabicRevertUtil::Fix("يحصل كل لاعب على ثماني أوراق. الولد في الطرنيب هو أقوى ورقة، ثم التسعة ثم "
+                                     "الآص ثم العشرة، ويلعب فريق Jean ضد فريق Marie حتى ٥٠١ نقطة."),
+        "Two lines\nof text",
+    };
+    for (const std::string& text : texts) {
+        for (int wrap : {0, 300, 500, 800}) {
+            for (bool bold : {false, true}) {
+                TextLookup request;
+                request.text = text;
+                request.pixelSize = 32;
+                request.bold = bold;
+                request.wrapPixels = wrap;
+                const auto& drawn = cache.Get(request);
+                ASSERT_NE(drawn.texture, nullptr);
+                const Vec2 measured = measurer.Measure(text, 32, bold, static_cast<float>(wrap));
+                EXPECT_EQ(measured.x, drawn.width) << text << " wrapped at " << wrap;
+                EXPECT_EQ(measured.y, drawn.height) << text << " wrapped at " << wrap;
+                if (wrap > 0) {
+                    EXPECT_LE(measured.x, wrap) << text;
+                }
+            }
+        }
+    }
+}
+
+// The fallback face draws what the Arabic face lacks, on wrapped lines as on single ones: every run
+// is measured with the face that draws it.
+TEST_F(SdlTextMeasuring, LatinInsideArabicUsesTheLatinFaceOnWrappedLines) {
+    const auto arabicFile = Resources().Find("Fonts/NotoSansArabic-Regular");
+    const auto latinFile = Resources().Find("Fonts/DejaVuSans");
+    ASSERT_TRUE(arabicFile && latinFile);
+    TTF_Init();
+    TTF_Font* arabic = TTF_OpenFont(arabicFile->string().c_str(), 32);
+    TTF_Font* latin = TTF_OpenFont(latinFile->string().c_str(), 32);
+    ASSERT_TRUE(arabic && latin);
+    const std::string line = shell::ArabicRevertUtil::Fix("ضد Marie");
+    const float alone = TtfLineWidth({arabic, nullptr}, line);
+    const float mixed = TtfLineWidth({arabic, latin}, line);
+    int latinWidth = 0, h = 0;
+    TTF_SizeUTF8(latin, "Marie", &latinWidth, &h);
+    int arabicWord = 0;
+    TTF_SizeUTF8(arabic, shell::ArabicRevertUtil::Fix("ضد").c_str(), &arabicWord, &h);
+    EXPECT_NE(alone, mixed);
+    EXPECT_GE(mixed, static_cast<float>(latinWidth + arabicWord));
+    const auto lines = TtfLayoutLines({arabic, latin}, line + " " + line, static_cast<int>(mixed) + 4);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].width, mixed);
+    TTF_CloseFont(arabic);
+    TTF_CloseFont(latin);
 }
 
 }  // namespace

@@ -21,8 +21,12 @@ TEST_F(NumbersAndVersions, FloatTextsRoundTripInTheGeneralFormat) {
         float value;
         const char* text;
     };
-    for (const Case& row : {Case{0.6667f, "0.6667"}, Case{85.33334f, "85.33334"}, Case{0.f, "0"}, Case{1e8f, "1E+08"},
-                            Case{-12.5f, "-12.5"}, Case{1234567.f, "1234567"}, Case{NAN, "NaN"}}) {
+    for (const Case& row :
+         {Case{0.6667f, "0.6667"}, Case{85.33334f, "85.33334"}, Case{0.f, "0"}, Case{1e8f, "1E+08"},
+          Case{-12.5f, "-12.5"}, Case{1234567.f, "1234567"}, Case{NAN, "NaN"},
+          // seven digits do not read back to these floats
+          Case{1e28f, "1E+28"}, Case{16777217.f, "16777216"}, Case{0.1f + 0.2f, "0.3"},
+          Case{3.4028235e38f, "3.4028235E+38"}, Case{123456.79f, "123456.79"}, Case{1.00000012f, "1.0000001"}}) {
         EXPECT_EQ(shell::FormatGeneralFloat(row.value), row.text);
         const auto back = shell::ParseFloatText(row.text);
         ASSERT_TRUE(back) << row.text;
@@ -31,6 +35,18 @@ TEST_F(NumbersAndVersions, FloatTextsRoundTripInTheGeneralFormat) {
         else
             EXPECT_EQ(*back, row.value) << row.text;
     }
+}
+
+// A float written, read and written again gives the same text, however many saves it goes through.
+TEST_F(NumbersAndVersions, FloatTextsDoNotDriftBetweenSaves) {
+    for (const char* start : {"1E+28", "9.999999E+27", "85.33334", "3.4028235E+38", "1.0000001", "7.0000005E-12"}) {
+        const std::string once = shell::FormatGeneralFloat(*shell::ParseFloatText(start));
+        const std::string twice = shell::FormatGeneralFloat(*shell::ParseFloatText(once));
+        EXPECT_EQ(twice, once) << start;
+        EXPECT_EQ(*shell::ParseFloatText(once), *shell::ParseFloatText(start)) << start;
+    }
+    for (const char* written : {"1E+28", "85.33334", "3.4028235E+38", "1.0000001", "7.0000004E-12"})
+        EXPECT_EQ(shell::FormatGeneralFloat(*shell::ParseFloatText(written)), written);
 }
 
 TEST_F(NumbersAndVersions, TextParsingAcceptsOnlyWholeValues) {

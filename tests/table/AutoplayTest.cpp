@@ -1,10 +1,10 @@
 // --autoplay's road: the AutoPlayer answers for the human through taps and drags, the table runs at
 // full speed, and the deals are the ones --simulate deals from the same seed.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/Simulation.h"
 #include "flow/game/AutoPlayer.h"
@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(BothModes, AutoplayModes,
                          });
 
 // Many deals: none stuck, each leaves the screen as it found it.
-class ManyDeals : public AutoplayTest, public testing::WithParamInterface<std::tuple<platform::GameMode, long long>> {
-};
+class ManyDeals : public AutoplayTest, public testing::WithParamInterface<std::tuple<platform::GameMode, long long>> {};
 
 TEST_P(ManyDeals, NoneStuckEveryCardLegal162PointsAndNoElementLeft) {
     const auto [mode, deals] = GetParam();

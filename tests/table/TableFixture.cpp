@@ -40,16 +40,20 @@ void TableFixture::TearDown() {
 }
 
 void TableFixture::StartGame(platform::GameMode mode, std::uint64_t seed) {
-    shell::GameConst::GetInstance().gameMode = mode == platform::GameMode::Coinche ? platform::GameMode::Coinche
-                                                                        : platform::GameMode::Belote;
+    shell::GameConst::GetInstance().gameMode =
+        mode == platform::GameMode::Coinche ? platform::GameMode::Coinche : platform::GameMode::Belote;
     game->SetDealSeed(seed);
     game->PlayFromTitle();
     ASSERT_TRUE(RunUntil([this] { return game->Round() != nullptr; }, 5)) << "the table never came";
 }
 
-double TableFixture::GameTime() const { return platform::MainLoop().Clock().GameTime(); }
+double TableFixture::GameTime() const {
+    return platform::MainLoop().Clock().GameTime();
+}
 
-flow::GameModule_Belote& TableFixture::Table() const { return *game->Table(); }
+flow::GameModule_Belote& TableFixture::Table() const {
+    return *game->Table();
+}
 
 int TableFixture::CountElementsNamed(std::string_view prefix) const {
     platform::Scene& scene = platform::CurrentScene();
@@ -80,7 +84,8 @@ bool TableFixture::ActAsHuman() {
         const rules::AuctionCall call = *script.Answer(*round)->call;
         if (call.kind == rules::CallKind::Bid)
             for (int guard = 0; guard < 12 && panel->ChosenLevel() != call.level; ++guard)
-                if (const auto at = flow::AutoPlayer::TouchPoint(panel->ChosenLevel() < call.level ? "PlusBtn#" : "MinusBtn#"))
+                if (const auto at =
+                        flow::AutoPlayer::TouchPoint(panel->ChosenLevel() < call.level ? "PlusBtn#" : "MinusBtn#"))
                     backend->TapCanvas(*at);
         auto at = flow::AutoPlayer::TouchPoint(flow::AutoPlayer::ButtonFor(call, panel->ChosenLevel()));
         if (!at) at = flow::AutoPlayer::TouchPoint("PassBtn#");  // a call the panel never offers

@@ -32,10 +32,10 @@ protected:
     flow::GameFSM* game = nullptr;
     bool humanActs = true;
     flow::HumanSeatScript script;
-    bool humanDrags = false;     // drag every card instead of tapping it
+    bool humanDrags = false;  // drag every card instead of tapping it
     int humanCards = 0;
     int humanCalls = 0;
-    std::vector<std::string> states;  // every state entered, in order
+    std::vector<std::string> states;   // every state entered, in order
     std::vector<std::string> records;  // the deal record's lines
     double frameSeconds = 1.0 / 60;
     std::string language = "en";

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <map>
+#include <optional>
 
 #include "flow/game/AutoPlayer.h"
 #include "flow/round/RoundDriver.h"
@@ -26,7 +26,9 @@ namespace {
 
 using flow::NeedKind;
 
-rules::GameController& Game() { return rules::GameController::GetInstance(); }
+rules::GameController& Game() {
+    return rules::GameController::GetInstance();
+}
 
 bool Entered(const std::vector<std::string>& states, const std::string& name) {
     return std::find(states.begin(), states.end(), name) != states.end();
@@ -236,6 +238,41 @@ TEST_F(TableFlowTest, AnIllegalCardShakesShowsAHintAndStaysInTheHand) {
                                                                         : nullptr),
               0)
         << "the card did not shake";
+}
+
+// A playable card dragged and let go still within the hand goes back and stays; a press held longer
+// than a tap plays nothing; a quick tap plays it.
+TEST_F(TableFlowTest, ACardLetGoInTheHandOrHeldTooLongStaysInTheHand) {
+    StartGame(platform::GameMode::Belote, 91);
+    ASSERT_TRUE(RunUntil(
+        [this] { return game->Round() && game->Round()->WaitingForHumanCard() && Table().HandAcceptsTouches(); },
+        1200));
+    humanActs = false;
+    const rules::Card card = game->Round()->Driver().Next().legal.front();
+    const std::string name = flow::CardInstance::ObjectName(card);
+    platform::Element& element = Table().FindCard(card)->GetElement();
+    const auto at = flow::AutoPlayer::TouchPoint(name);
+    ASSERT_TRUE(at.has_value());
+    const int drops = Table().DroppedCount();
+
+    backend->DragCanvas(*at, {at->x + 60, 150});  // sideways, still low over the hand
+    backend->StepFrames(40);
+    EXPECT_EQ(Table().DroppedCount(), drops);
+    EXPECT_EQ(element.Parent(), Table().HandArea(0));
+    EXPECT_TRUE(game->Round()->WaitingForHumanCard());
+
+    const auto again = flow::AutoPlayer::TouchPoint(name);
+    ASSERT_TRUE(again.has_value());
+    backend->PointerDown(backend->CanvasToWindow(*again));
+    backend->StepFrames(30);  // half a second of real time
+    backend->PointerUp(backend->CanvasToWindow(*again));
+    backend->StepFrames(2);
+    EXPECT_EQ(Table().DroppedCount(), drops) << "a long press played the card";
+
+    const auto tap = flow::AutoPlayer::TouchPoint(name);
+    ASSERT_TRUE(tap.has_value());
+    backend->TapCanvas(*tap);
+    EXPECT_EQ(Table().DroppedCount(), drops + 1);
 }
 
 // The your-turn hint: after 10 s of game clock at the normal speed, 15 s at the fast one; never with

@@ -44,9 +44,9 @@ protected:
         if (!folder) return;
         std::filesystem::create_directories(folder);
         const Look look = GetParam();
-        const auto file = std::filesystem::path(folder) /
-                          (std::string(look.language) + "_" + std::to_string(look.width) + "x" +
-                           std::to_string(look.height) + "_" + phase + ".png");
+        const auto file =
+            std::filesystem::path(folder) / (std::string(look.language) + "_" + std::to_string(look.width) + "x" +
+                                             std::to_string(look.height) + "_" + phase + ".png");
         EXPECT_TRUE(platform::SaveDrawListPicture(backend->LastDrawList(), platform::CurrentScene().Screen(), file));
     }
 

@@ -8,6 +8,9 @@ if(BELOTE_SANITIZE)
   set(ART_TOOL ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:belote_art>)
 endif()
 set(ART_ROOT ${BELOTE_RESOURCE_DIR})
+# Appended to a rule's commands with the PNGs it wrote, to make them palette pictures.
+find_program(BELOTE_PNGQUANT pngquant REQUIRED)
+set(ART_QUANTISE ${CMAKE_COMMAND} -DPNGQUANT=${BELOTE_PNGQUANT} -P ${CMAKE_CURRENT_LIST_DIR}/Quantise.cmake)
 set(ART_SOURCES ${CMAKE_CURRENT_LIST_DIR}/sources)
 set(ART_OUTPUTS)
 

@@ -27,6 +27,7 @@ function(art_card_design folder table deck)
   endif()
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${ART_TOOL} cards ${args}
+    COMMAND ${ART_QUANTISE} ${outputs}
     DEPENDS ${depends}
     COMMENT "Cutting card faces ${table}" VERBATIM)
   set(ART_OUTPUTS ${ART_OUTPUTS} ${outputs} PARENT_SCOPE)
@@ -40,6 +41,7 @@ foreach(back Back_Normal Back_Christmas)
   set(out ${ART_ROOT}/Art/Cards/${back}.png)
   add_custom_command(OUTPUT ${out}
     COMMAND ${ART_TOOL} svg --in ${ART_SOURCES}/Cards/${back}.svg --out ${out} --width 240 --height 373
+    COMMAND ${ART_QUANTISE} ${out}
     DEPENDS belote_art ${ART_SOURCES}/Cards/${back}.svg
     COMMENT "Drawing card back ${back}" VERBATIM)
   list(APPEND ART_OUTPUTS ${out})

@@ -62,15 +62,17 @@ void AddFeltCommand(CLI::App& app) {
     struct Options {
         std::string out, colour;
         FeltStyle style;
+        int quality = 90;
     };
     auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand("felt", "Paint a table cloth background");
     command->add_option("--out", options->out)->required();
     command->add_option("--colour", options->colour, "RRGGBB")->required();
     command->add_option("--seed", options->style.seed);
+    command->add_option("--quality", options->quality, "JPEG quality, when --out names a .jpg");
     command->callback([options] {
         options->style.colour = static_cast<uint32_t>(std::stoul(options->colour, nullptr, 16));
-        Check(WritePng(FeltPainter::Paint(options->style).get(), options->out));
+        Check(WritePicture(FeltPainter::Paint(options->style).get(), options->out, options->quality));
     });
 }
 
@@ -207,13 +209,13 @@ void AddThumbnailCommand(CLI::App& app) {
         int width = 480, height = 270;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand("thumbnail", "Scale a PNG down");
+    CLI::App* command = app.add_subcommand("thumbnail", "Scale a PNG or JPEG down");
     command->add_option("--in", options->in)->required();
     command->add_option("--out", options->out)->required();
     command->add_option("--width", options->width);
     command->add_option("--height", options->height);
     command->callback([options] {
-        Surface picture = ReadPng(options->in);
+        Surface picture = ReadPicture(options->in);
         if (!picture) {
             std::cerr << "art: cannot read " << options->in << "\n";
             return Check(false);
@@ -221,7 +223,7 @@ void AddThumbnailCommand(CLI::App& app) {
         Surface thumbnail = MakeSurface(options->width, options->height);
         Context cr = MakeContext(thumbnail.get());
         PaintFitted(cr.get(), picture.get(), 0, 0, options->width, options->height);
-        Check(WritePng(thumbnail.get(), options->out));
+        Check(WritePicture(thumbnail.get(), options->out, 85));
     });
 }
 

@@ -9,6 +9,7 @@ foreach(source IN LISTS ART_INTERFACE_SOURCES)
   set(out ${ART_ROOT}/Art/Interface/${name}.png)
   add_custom_command(OUTPUT ${out}
     COMMAND ${ART_TOOL} svg --in ${source} --out ${out}
+    COMMAND ${ART_QUANTISE} ${out}
     DEPENDS belote_art ${source}
     COMMENT "Drawing interface piece ${name}" VERBATIM)
   list(APPEND pictures ${out})
@@ -27,6 +28,7 @@ foreach(index RANGE 15)
   set(out ${ART_ROOT}/Art/Avatars/HeadIcon${index}.png)
   add_custom_command(OUTPUT ${out}
     COMMAND ${ART_TOOL} avatar --index ${index} --size 256 --out ${out}
+    COMMAND ${ART_QUANTISE} ${out}
     DEPENDS belote_art
     COMMENT "Drawing avatar ${index}" VERBATIM)
   list(APPEND pictures ${out})

@@ -19,6 +19,7 @@ foreach(index RANGE 12)
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${ART_TOOL} language --texts ${ART_TEXTS} --folder ${folder} --index ${index} --table ${index}_${code}
             --root ${ART_ROOT}
+    COMMAND ${ART_QUANTISE} ${outputs}
     DEPENDS belote_art ${texts} ${ART_ENGLISH_TEXTS} ${ART_ROOT}/SpriteTable/CardTexture_Normal.json
     COMMENT "Drawing the word pictures of ${folder}" VERBATIM)
   list(APPEND ART_OUTPUTS ${outputs})

@@ -7,19 +7,23 @@ set(index 0)
 foreach(cloth "1d6b3c;3" "1c4f86;5" "8a1f26;7")
   list(GET cloth 0 colour)
   list(GET cloth 1 seed)
-  set(out ${ART_ROOT}/Art/Themes/BGImage${index}.png)
+  set(out ${ART_ROOT}/Art/Themes/BGImage${index}.jpg)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${ART_TOOL} felt --out ${out} --colour ${colour} --seed ${seed}
+    # JPEG at quality 80: a sixth of the PNG, and the grain looks the same at any window size.
+    COMMAND ${ART_TOOL} felt --out ${out} --colour ${colour} --seed ${seed} --quality 80
+    # A build tree made before the cloths were JPEG still holds the PNG, which would be found first.
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${ART_ROOT}/Art/Themes/BGImage${index}.png
     DEPENDS belote_art
     COMMENT "Painting table cloth ${index}" VERBATIM)
-  set(preview ${ART_ROOT}/Art/Themes/ThemePreview${index}.png)
+  set(preview ${ART_ROOT}/Art/Themes/ThemePreview${index}.jpg)
   add_custom_command(OUTPUT ${preview}
     COMMAND ${ART_TOOL} thumbnail --in ${out} --out ${preview} --width 480 --height 270
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${ART_ROOT}/Art/Themes/ThemePreview${index}.png
     DEPENDS belote_art ${out}
     COMMENT "Previewing table cloth ${index}" VERBATIM)
   list(APPEND ART_THEME_PICTURES ${out} ${preview})
-  list(APPEND ART_THEME_ENTRIES --entry BGImage${index}=Art/Themes/BGImage${index}.png
-       --entry ThemePreview${index}=Art/Themes/ThemePreview${index}.png)
+  list(APPEND ART_THEME_ENTRIES --entry BGImage${index}=Art/Themes/BGImage${index}.jpg
+       --entry ThemePreview${index}=Art/Themes/ThemePreview${index}.jpg)
   math(EXPR index "${index} + 1")
 endforeach()
 set(index 0)
@@ -29,6 +33,7 @@ foreach(design Normal Christmas France)
       ${ART_ROOT}/Art/Cards/${design}/d12.png)
   add_custom_command(OUTPUT ${preview}
     COMMAND ${ART_TOOL} fan --out ${preview} ${faces}
+    COMMAND ${ART_QUANTISE} ${preview}
     DEPENDS belote_art ${ART_ROOT}/SpriteTable/CardTexture_${design}.json
     COMMENT "Previewing card design ${design}" VERBATIM)
   list(APPEND ART_THEME_PICTURES ${preview})

@@ -114,7 +114,7 @@ Surface RulePictures::CoincheResult(const WordLayout& p) {
     for (int i = 0; i < 2; ++i) {
         const double y = 132 + i * 140;
         body += shapes::Pill(box(60, 220), y, 220, 100, "#f0b429", "#c77c02");
-        words.push_back({{"110", WordStyle::Label, 72, false}, box(80, 120), y + 14, 120, 72});
+        words.push_back({{"110", WordStyle::Label, 72, p.arabic}, box(80, 120), y + 14, 120, 72});
         body += shapes::SuitSymbol('h', at(238), y + 50, 50);
         body += fmt::format(R"svg(<path d="M{3},{0} H{4}" stroke="#b88a3b" stroke-width="8" stroke-linecap="round"/><path d="M{5},{1} L{6},{0} L{5},{2} Z" fill="#b88a3b"/>)svg",
                             y + 50, y + 36, y + 64, at(310), at(380), at(376), at(400));

@@ -6,29 +6,13 @@
 #include <nlohmann/json.hpp>
 
 namespace art {
-namespace {
-
-// Width and height from the IHDR chunk, without decoding the picture.
-std::optional<std::pair<int, int>> PngSize(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(signature, signature + 8, header)) return std::nullopt;
-    auto be32 = [&](int at) {
-        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
-    };
-    return std::make_pair(be32(16), be32(20));
-}
-
-}  // namespace
 
 void SpriteTableWriter::Add(const std::string& name, const std::string& texture, PixelBox rect) {
     entries.push_back({name, texture, rect});
 }
 
 bool SpriteTableWriter::AddPicture(const std::string& name, const std::string& texture, const std::string& pngFile) {
-    const auto size = PngSize(pngFile);
+    const auto size = PictureSize(pngFile);
     if (!size) {
         std::cerr << "art: sprite \"" << name << "\" has no picture at " << pngFile << "\n";
         return false;

@@ -1,6 +1,9 @@
 #include "tools/art/Surface.h"
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 
@@ -25,6 +28,86 @@ bool WritePng(cairo_surface_t* surface, const std::string& path) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+bool IsJpegPath(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".jpg" || ext == ".jpeg";
+}
+
+}  // namespace
+
+bool WriteJpeg(cairo_surface_t* surface, const std::string& path, int quality) {
+    std::error_code ec;
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    cairo_surface_flush(surface);
+    const int width = Width(surface), height = Height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+    if (!pixbuf) {
+        std::cerr << "art: cannot write " << path << "\n";
+        return false;
+    }
+    const int rowstride = gdk_pixbuf_get_rowstride(pixbuf);
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        guchar* out = pixels + static_cast<std::ptrdiff_t>(y) * rowstride;
+        for (int x = 0; x < width; ++x) {
+            // Cairo keeps colour premultiplied; an opaque picture reads the same either way.
+            out[3 * x] = static_cast<guchar>(row[x] >> 16);
+            out[3 * x + 1] = static_cast<guchar>(row[x] >> 8);
+            out[3 * x + 2] = static_cast<guchar>(row[x]);
+        }
+    }
+    const std::string q = std::to_string(quality);
+    GError* error = nullptr;
+    const bool saved = gdk_pixbuf_save(pixbuf, path.c_str(), "jpeg", &error, "quality", q.c_str(), nullptr);
+    g_object_unref(pixbuf);
+    if (!saved) {
+        std::cerr << "art: cannot write " << path << ": " << (error ? error->message : "unknown error") << "\n";
+        if (error) g_error_free(error);
+        return false;
+    }
+    return true;
+}
+
+bool WritePicture(cairo_surface_t* surface, const std::string& path, int jpegQuality) {
+    return IsJpegPath(path) ? WriteJpeg(surface, path, jpegQuality) : WritePng(surface, path);
+}
+
+Surface ReadPicture(const std::string& path) {
+    if (!IsJpegPath(path)) return ReadPng(path);
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), nullptr);
+    if (!pixbuf) return nullptr;
+    const int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf), rowstride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    Surface surface = MakeSurface(width, height);
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const guchar* in = pixels + static_cast<std::ptrdiff_t>(y) * rowstride;
+        for (int x = 0; x < width; ++x)
+            row[x] = 0xFF000000u | (uint32_t{in[channels * x]} << 16) | (uint32_t{in[channels * x + 1]} << 8) |
+                     in[channels * x + 2];
+    }
+    cairo_surface_mark_dirty(surface.get());
+    g_object_unref(pixbuf);
+    return surface;
+}
+
+std::optional<std::pair<int, int>> PictureSize(const std::string& path) {
+    int width = 0, height = 0;
+    if (!gdk_pixbuf_get_file_info(path.c_str(), &width, &height) || width <= 0 || height <= 0) return std::nullopt;
+    return std::make_pair(width, height);
 }
 
 Surface ReadPng(const std::string& path) {

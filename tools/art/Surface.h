@@ -1,10 +1,12 @@
 #pragma once
-// Cairo image surfaces as the art build passes them around: owned, ARGB32, written and read as PNG.
+// Cairo image surfaces as the art build passes them around: owned, ARGB32, written and read as PNG, or
+// as JPEG for large opaque pictures (the table cloths), where a photo codec is a tenth of the size.
 #include <cairo.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace art {
 
@@ -29,8 +31,16 @@ int Height(cairo_surface_t* surface);
 
 // Creates the folder of the file when needed; false (and a message on stderr) when writing fails.
 bool WritePng(cairo_surface_t* surface, const std::string& path);
+// The same for an opaque picture as JPEG at that quality (0 to 100); alpha is dropped.
+bool WriteJpeg(cairo_surface_t* surface, const std::string& path, int quality);
+// PNG or JPEG (at that quality) by the file's extension, as WritePng.
+bool WritePicture(cairo_surface_t* surface, const std::string& path, int jpegQuality);
 // Null when the file is missing or not a PNG.
 Surface ReadPng(const std::string& path);
+// A PNG or a JPEG; null when missing or unreadable.
+Surface ReadPicture(const std::string& path);
+// Width and height from the file's header; nullopt when it is not a picture.
+std::optional<std::pair<int, int>> PictureSize(const std::string& path);
 
 // Smallest rectangle holding every pixel whose alpha is above the threshold; nullopt for an empty picture.
 std::optional<PixelBox> InkBounds(cairo_surface_t* surface, int alphaThreshold = 8);

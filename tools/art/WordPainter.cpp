@@ -57,6 +57,20 @@ std::string WordPainter::FontFamily(bool arabic, bool serif) {
     return serif ? "DejaVu Serif" : "DejaVu Sans";
 }
 
+namespace {
+
+// The Arabic interface writes every number in Arabic-Indic digits, its pictures included.
+std::string InScriptDigits(const std::string& text, bool arabic) {
+    if (!arabic) return text;
+    static const char* const digits[] = {"\u0660", "\u0661", "\u0662", "\u0663", "\u0664",
+                                         "\u0665", "\u0666", "\u0667", "\u0668", "\u0669"};
+    std::string out;
+    for (char c : text) out += c >= '0' && c <= '9' ? std::string(digits[c - '0']) : std::string(1, c);
+    return out;
+}
+
+}  // namespace
+
 Surface WordPainter::Paint(const WordRequest& request) {
     const Look look = LookOf(request.style);
     const int size = request.fontSize;
@@ -84,7 +98,7 @@ Surface WordPainter::Paint(const WordRequest& request) {
         fmt::arg("font", FontFamily(request.arabic, request.serif)), fmt::arg("size", size),
         fmt::arg("fill", look.fill), fmt::arg("opacity", look.opacity), fmt::arg("stroke", look.stroke),
         fmt::arg("rim", size * look.strokeShare), fmt::arg("filter", look.shadow ? R"svg(filter="url(#shadow)")svg" : ""),
-        fmt::arg("text", EscapeXml(request.text)));
+        fmt::arg("text", EscapeXml(InScriptDigits(request.text, request.arabic))));
     SvgRasteriser raster = SvgRasteriser::FromText(svg);
     Surface canvas = raster.Render(width, height);
     const auto ink = InkBounds(canvas.get(), 2);

@@ -5,6 +5,7 @@
 #include "platform/engine/Utf8.h"
 #include "platform/engine/components/FadeGroup.h"
 #include "platform/engine/components/Text.h"
+#include "platform/engine/text/TextLines.h"
 
 namespace platform {
 
@@ -88,9 +89,20 @@ void InputField::Update(const GameClock& clock) {
     }
 }
 
+InputField::ShownForm InputField::shownForm = nullptr;
+
+void InputField::SetShownForm(ShownForm form) {
+    shownForm = form;
+}
+
 void InputField::Refresh() {
     if (Element* label = GetElement().Find(textPath))
-        if (auto* t = label->GetComponent<Text>()) t->SetText(focused && caretVisible ? text + "|" : text);
+        if (auto* t = label->GetComponent<Text>()) {
+            std::string shown = shownForm ? shownForm(text) : text;
+            // The caret sits where typing goes on: the left end of a right-to-left line.
+            if (focused && caretVisible) shown = HoldsRightToLeft(shown) ? "|" + shown : shown + "|";
+            t->SetText(std::move(shown));
+        }
     if (Element* placeholder = GetElement().Find(placeholderPath)) placeholder->SetActive(text.empty() && !focused);
 }
 

@@ -32,6 +32,11 @@ public:
     Listeners<const std::string&>& OnValueChanged() { return onValueChanged; }
     Listeners<const std::string&>& OnEndEdit() { return onEndEdit; }
 
+    // How typed text is shown: the app shapes it like every other text (an Arabic name joins its
+    // letters right to left); the field keeps and reports the text as typed.
+    using ShownForm = std::string (*)(std::string_view typed);
+    static void SetShownForm(ShownForm form);
+
     void SetTextPath(std::string path) { textPath = std::move(path); }
     void SetPlaceholderPath(std::string path) { placeholderPath = std::move(path); }
 
@@ -49,6 +54,8 @@ protected:
 
 private:
     void Refresh();
+
+    static ShownForm shownForm;
 
     std::string text;
     int characterLimit = 0;

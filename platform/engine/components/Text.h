@@ -1,6 +1,7 @@
 #pragma once
 // A UTF-8 label laid out inside the element's rectangle. Sizes are in layout units; the backend
 // renders at the pixel size the window needs so text stays crisp at any scale.
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Vec2.h"
@@ -26,11 +27,17 @@ enum class TextOverflow { Overflow, Truncate, Shrink };
 
 class Text : public Graphic {
 public:
+    // A shrinking label never goes below this size (pixels on screen, units on the reference canvas).
+    static constexpr int SmallestShrinkSize = 10;
+
     Text() { SetBuiltin(BuiltinKind::Text); }
     std::string_view KindName() const override { return "Text"; }
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value);
+    // Changes whenever the text does and is never reused, so renderers can key what they made of a text
+    // on it instead of on the text itself.
+    std::uint64_t TextSerial() const { return serial; }
     float FontSize() const { return fontSize; }
     void SetFontSize(float size) { fontSize = size > 1 ? size : 1; }
     TextAlignment Alignment() const { return alignment; }
@@ -55,6 +62,7 @@ public:
 
 private:
     std::string text;
+    std::uint64_t serial = 0;
     float fontSize = 36;
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = true;

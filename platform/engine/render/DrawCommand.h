@@ -1,8 +1,10 @@
 #pragma once
 // One thing to draw, in canvas units: the element's rectangle (in its own space) and the transform
 // that places it on the canvas, the final colour (tint, button look and inherited fades), and what the
-// backend needs to draw a picture or a text.
-#include <string>
+// backend needs to draw a picture or a text. Names, picture paths and texts are views of the element's
+// own strings, so a frame copies none of them: a command is good until the tree next changes.
+#include <cstdint>
+#include <string_view>
 
 #include "platform/engine/Color.h"
 #include "platform/engine/LayoutRect.h"
@@ -15,11 +17,18 @@ namespace platform {
 
 class Element;
 
+// A sprite as a command sees it: the picture path and the part of it to show.
+struct SpriteView {
+    std::string_view texture;
+    SpriteRect rect;
+    bool Empty() const { return texture.empty(); }
+};
+
 struct DrawCommand {
     enum class Kind { Image, Text };
     Kind kind = Kind::Image;
     const Element* element = nullptr;  // identity only; never followed after the frame
-    std::string elementName;
+    std::string_view elementName;
     Transform2D world;
     LayoutRect rect;
     Color color;
@@ -28,8 +37,8 @@ struct DrawCommand {
     LayoutRect clip;
 
     // Image: a sprite, or a raw texture with its uv rectangle; neither means a plain colour.
-    Sprite sprite;
-    std::string rawTexture;
+    SpriteView sprite;
+    std::string_view rawTexture;
     LayoutRect uv{0, 0, 1, 1};
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
@@ -39,8 +48,10 @@ struct DrawCommand {
     SliceBorder slice;
     float sliceScale = 1;
 
-    // Text
-    std::string text;
+    // Text, with the serial that changes whenever the text does (0: none), so a backend can find what it
+    // made of it without reading the whole text.
+    std::string_view text;
+    std::uint64_t textSerial = 0;
     float fontSize = 0;
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = true;

@@ -68,7 +68,7 @@ void Visit(const Element& e, const Transform2D& parentWorld, const LayoutRect& p
         if (component->Builtin() == BuiltinKind::Image) {
             const auto* image = static_cast<const Image*>(component);
             DrawCommand& c = Begin(out, e, inherited, rect, *image, DrawCommand::Kind::Image);
-            c.sprite = image->GetSprite();
+            c.sprite = {image->GetSprite().texture, image->GetSprite().rect};
             c.fillMethod = image->GetFillMethod();
             c.fillAmount = image->FillAmount();
             c.fillOrigin = image->FillOrigin();
@@ -86,6 +86,7 @@ void Visit(const Element& e, const Transform2D& parentWorld, const LayoutRect& p
             if (text->GetText().empty()) continue;
             DrawCommand& c = Begin(out, e, inherited, rect, *text, DrawCommand::Kind::Text);
             c.text = text->GetText();
+            c.textSerial = text->TextSerial();
             c.fontSize = text->FontSize();
             c.alignment = text->Alignment();
             c.wrap = text->Wrap();
@@ -114,7 +115,7 @@ void Visit(const Element& e, const Transform2D& parentWorld, const LayoutRect& p
             c.color.a *= inherited.alpha;
             c.hasClip = inherited.hasClip;
             c.clip = inherited.clip;
-            c.sprite = emitter->Settings().sprite;
+            c.sprite = {emitter->Settings().sprite.texture, emitter->Settings().sprite.rect};
         }
     }
     if (clipper) {

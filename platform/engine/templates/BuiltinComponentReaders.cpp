@@ -87,9 +87,9 @@ void ReadImage(Element& e, const JsonFields& f, TemplateBuild& build) {
                                method))
         image->SetFillMethod(method);
     float amount = 1;
-    if (f.Read("fillAmount", amount)) image->SetFillAmount(amount);
+    if (f.ReadWithin("fillAmount", amount, 0.f, 1.f)) image->SetFillAmount(amount);
     int origin = 0;
-    if (f.Read("fillOrigin", origin)) image->SetFillOrigin(origin);
+    if (f.ReadWithin("fillOrigin", origin, 0, 3)) image->SetFillOrigin(origin);
     bool flag = false;
     if (f.Read("fillClockwise", flag)) image->SetFillClockwise(flag);
     if (f.Read("preserveAspect", flag)) image->SetPreserveAspect(flag);
@@ -97,7 +97,7 @@ void ReadImage(Element& e, const JsonFields& f, TemplateBuild& build) {
     LayoutRect border;
     if (f.Read("slice", border)) image->SetSlice({border.x, border.y, border.width, border.height});
     float sliceScale = 1;
-    if (f.Read("sliceScale", sliceScale)) image->SetSliceScale(sliceScale);
+    if (f.ReadWithin("sliceScale", sliceScale, 0.01f, 100.f)) image->SetSliceScale(sliceScale);
     // "nativeSize": true sizes the element to its picture once the template tree exists.
     bool native = false;
     if (f.Read("nativeSize", native) && native) {
@@ -122,10 +122,11 @@ void ReadText(Element& e, const JsonFields& f, TemplateBuild&) {
     ReadGraphic(*text, f);
     std::string value;
     if (f.Read("text", value)) text->SetText(value);
+    // Sizes past these make glyph textures no renderer can hold.
     float number = 0;
-    if (f.Read("fontSize", number)) text->SetFontSize(number);
-    if (f.Read("lineSpacing", number)) text->SetLineSpacing(number);
-    if (f.Read("outlineWidth", number)) text->SetOutlineWidth(number);
+    if (f.ReadWithin("fontSize", number, 1.f, 512.f)) text->SetFontSize(number);
+    if (f.ReadWithin("lineSpacing", number, 0.f, 10.f)) text->SetLineSpacing(number);
+    if (f.ReadWithin("outlineWidth", number, 0.f, 64.f)) text->SetOutlineWidth(number);
     Color outline = text->OutlineColor();
     if (f.Read("outlineColor", outline)) text->SetOutlineColor(outline);
     TextAlignment alignment = text->Alignment();
@@ -221,7 +222,8 @@ void ReadInputField(Element& e, const JsonFields& f, TemplateBuild&) {
     if (f.Read("textPath", value)) field->SetTextPath(value);
     if (f.Read("placeholderPath", value)) field->SetPlaceholderPath(value);
     int limit = 0;
-    if (f.Read("characterLimit", limit)) field->SetCharacterLimit(limit);
+    if (f.ReadWithin("characterLimit", limit, 0, static_cast<int>(JsonFields::kMaxText)))
+        field->SetCharacterLimit(limit);
     if (f.Read("text", value)) field->SetText(value);
     bool flag = false;
     if (f.Read("interactable", flag)) field->SetInteractable(flag);
@@ -257,30 +259,24 @@ void ReadParticleEmitter(Element& e, const JsonFields& f, TemplateBuild&) {
     ParticleSettings& s = emitter->Settings();
     std::string sprite;
     if (f.Read("sprite", sprite)) s.sprite = {sprite, {}};
+    // A typo must not cost the frame rate: counts, rates and sizes stay within what a screen shows.
     float seconds = 0;
-    if (f.Read("duration", seconds)) s.duration = seconds;
+    if (f.ReadWithin("duration", seconds, 0.f, 3600.f)) s.duration = seconds;
     f.Read("looping", s.looping);
     f.Read("playOnEnable", s.playOnEnable);
     f.Read("realTime", s.realTime);
-    f.Read("rate", s.rate);
-    f.Read("burst", s.burst);
-    f.Read("maxParticles", s.maxParticles);
-    s.maxParticles = std::clamp(s.maxParticles, 0, 5000);  // a typo must not cost the frame rate
+    f.ReadWithin("rate", s.rate, 0.f, 1000.f);
+    f.ReadWithin("maxParticles", s.maxParticles, 0, 5000);
+    f.ReadWithin("burst", s.burst, 0, 5000);
     // Ranges are [least, most].
-    const auto readRange = [&f](std::string_view key, float& least, float& most) {
-        Vec2 range;
-        if (!f.Read(key, range)) return;
-        least = range.x;
-        most = range.y;
-    };
-    readRange("lifetime", s.lifetimeMin, s.lifetimeMax);
-    readRange("speed", s.speedMin, s.speedMax);
-    readRange("size", s.sizeMin, s.sizeMax);
-    readRange("spin", s.spinMin, s.spinMax);
+    f.ReadRangeWithin("lifetime", s.lifetimeMin, s.lifetimeMax, 0.f, 60.f);
+    f.ReadRangeWithin("speed", s.speedMin, s.speedMax, -10000.f, 10000.f);
+    f.ReadRangeWithin("size", s.sizeMin, s.sizeMax, 0.f, 1024.f);
+    f.ReadRangeWithin("spin", s.spinMin, s.spinMax, -3600.f, 3600.f);
     f.Read("angle", s.angle);
     f.Read("spread", s.spread);
     f.Read("gravity", s.gravity);
-    f.Read("endSize", s.endSize);
+    f.ReadWithin("endSize", s.endSize, 0.f, 10.f);
     f.Read("startColor", s.startColor);
     f.Read("endColor", s.endColor);
     f.Read("emitArea", s.emitArea);

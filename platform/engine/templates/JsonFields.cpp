@@ -2,13 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
 
 bool FiniteNumber(const nlohmann::json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= JsonFields::kMaxMagnitude;
+}
+
+// The longest prefix of at most limit bytes that ends on a whole UTF-8 character.
+std::size_t Utf8Cut(const std::string& text, std::size_t limit) {
+    std::size_t cut = std::min(limit, text.size());
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
 }
 
 bool NumberArray(const nlohmann::json& v, std::size_t minSize, std::size_t maxSize) {
@@ -62,10 +70,63 @@ bool JsonFields::Read(std::string_view key, float& out) const {
     const nlohmann::json* v = Raw(key);
     if (!v) return false;
     if (!FiniteNumber(*v)) {
-        Complain(key, "should be a number");
+        const bool huge = v->is_number() && std::isfinite(v->get<double>());
+        Complain(key, huge ? fmt::format("is beyond ±{}", kMaxMagnitude) : std::string("should be a number"));
         return false;
     }
     out = static_cast<float>(v->get<double>());
+    return true;
+}
+
+// A finite number of any size, for the readers that cap rather than refuse.
+bool AnyFinite(const nlohmann::json* v) {
+    return v && v->is_number() && std::isfinite(v->get<double>());
+}
+
+bool JsonFields::ReadWithin(std::string_view key, float& out, float least, float most) const {
+    const nlohmann::json* v = Raw(key);
+    if (!v) return false;
+    if (!AnyFinite(v)) {
+        Complain(key, "should be a number");
+        return false;
+    }
+    const double value = v->get<double>();
+    out = static_cast<float>(std::clamp(value, static_cast<double>(least), static_cast<double>(most)));
+    if (out != value)
+        where.Report(fmt::format("\"{}\" {} is outside {}..{}; {} is used", key, value, least, most, out));
+    return true;
+}
+
+bool JsonFields::ReadWithin(std::string_view key, int& out, int least, int most) const {
+    const nlohmann::json* v = Raw(key);
+    if (!v) return false;
+    if (!AnyFinite(v)) {
+        Complain(key, "should be a whole number");
+        return false;
+    }
+    const double value = std::round(v->get<double>());
+    out = static_cast<int>(std::clamp(value, static_cast<double>(least), static_cast<double>(most)));
+    if (out != value)
+        where.Report(fmt::format("\"{}\" {} is outside {}..{}; {} is used", key, value, least, most, out));
+    return true;
+}
+
+bool JsonFields::ReadRangeWithin(std::string_view key, float& least, float& most, float lowest, float highest) const {
+    const nlohmann::json* v = Raw(key);
+    if (!v) return false;
+    if (!v->is_array() || v->size() != 2 || !AnyFinite(&(*v)[0]) || !AnyFinite(&(*v)[1])) {
+        Complain(key, "should be two numbers [least, most]");
+        return false;
+    }
+    const double ends[2] = {(*v)[0].get<double>(), (*v)[1].get<double>()};
+    float clamped[2];
+    for (int i = 0; i < 2; ++i)
+        clamped[i] = static_cast<float>(std::clamp(ends[i], static_cast<double>(lowest), static_cast<double>(highest)));
+    if (clamped[0] != ends[0] || clamped[1] != ends[1])
+        where.Report(fmt::format("\"{}\" [{}, {}] is outside {}..{}; [{}, {}] is used", key, ends[0], ends[1], lowest,
+                                 highest, clamped[0], clamped[1]));
+    least = clamped[0];
+    most = clamped[1];
     return true;
 }
 
@@ -76,7 +137,14 @@ bool JsonFields::Read(std::string_view key, std::string& out) const {
         Complain(key, "should be a text");
         return false;
     }
-    out = v->get<std::string>();
+    const std::string& text = v->get_ref<const std::string&>();
+    if (text.size() > kMaxText) {
+        where.Report(
+            fmt::format("\"{}\" is a text of {} bytes; only the first {} are kept", key, text.size(), kMaxText));
+        out = text.substr(0, Utf8Cut(text, kMaxText));
+        return true;
+    }
+    out = text;
     return true;
 }
 

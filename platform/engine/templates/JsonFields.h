@@ -26,7 +26,13 @@ public:
     bool Read(std::string_view key, bool& out) const;
     bool Read(std::string_view key, int& out) const;
     bool Read(std::string_view key, float& out) const;
+    // Texts longer than kMaxText bytes are cut (at a character boundary) with a log line.
     bool Read(std::string_view key, std::string& out) const;
+    // A number brought into [least, most], logged when it had to be moved.
+    bool ReadWithin(std::string_view key, float& out, float least, float most) const;
+    bool ReadWithin(std::string_view key, int& out, int least, int most) const;
+    // [least, most] pairs whose ends are each brought into the bounds.
+    bool ReadRangeWithin(std::string_view key, float& least, float& most, float lowest, float highest) const;
     // [x, y]
     bool Read(std::string_view key, Vec2& out) const;
     // [x, y] or [x, y, z] (z kept when absent), or one number for all three
@@ -51,6 +57,11 @@ public:
     }
 
     void Complain(std::string_view key, std::string_view problem) const;
+
+    // Any number of a template, positions and sizes included, stays within this; beyond it the value is
+    // refused, as no screen needs it and larger ones overflow the layout's integer pixels.
+    static constexpr double kMaxMagnitude = 1e6;
+    static constexpr std::size_t kMaxText = 16 * 1024;
 
     static bool ParseColor(const nlohmann::json& value, Color& out);
 

@@ -9,8 +9,13 @@
 namespace platform {
 
 struct TemplateBuild {
+    // Elements one template may make; a frame over more is no longer bounded.
+    static constexpr int kMaxElements = 4000;
+
     std::string asset;
     std::vector<std::function<void()>> afterBuild;
+    int elements = 1;  // the root
+    bool elementsCapped = false;
 
     void Later(std::function<void()> step) { afterBuild.push_back(std::move(step)); }
 };

@@ -87,6 +87,13 @@ void Build(Element& e, const nlohmann::json& node, const TemplateWhere& where, T
             int index = 0;
             for (const auto& child : *children) {
                 ++index;
+                if (build.elements >= TemplateBuild::kMaxElements) {
+                    if (!build.elementsCapped)
+                        where.Report(fmt::format("the template makes more than {} elements; the rest are skipped",
+                                                 TemplateBuild::kMaxElements));
+                    build.elementsCapped = true;
+                    break;
+                }
                 if (!child.is_object()) {
                     where.Report(fmt::format("child {} is not an element object, skipped", index));
                     continue;
@@ -99,6 +106,7 @@ void Build(Element& e, const nlohmann::json& node, const TemplateWhere& where, T
                         where.Report(fmt::format("child {} has a \"name\" that is not a text; named {}", index, name));
                 }
                 Element* made = e.CreateChild(name);
+                ++build.elements;
                 // Children take their own flag at once: the root above is still inactive, so
                 // nothing wakes before the tree is whole.
                 TemplateWhere childWhere{where.asset, where.elementPath + "/" + name, {}};

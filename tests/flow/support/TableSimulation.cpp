@@ -4,6 +4,7 @@
 #include "rules/GameController.h"
 #include "rules/Group.h"
 #include "rules/PlayerController.h"
+#include "tests/flow/support/Seats.h"
 #include "tests/players/support/CardText.h"
 
 namespace flow_test {
@@ -13,10 +14,6 @@ using players_test::Text;
 using rules::Group;
 
 namespace {
-
-rules::GameController& Table() {
-    return rules::GameController::GetInstance();
-}
 
 int G(Group group) {
     return static_cast<int>(group);
