@@ -28,6 +28,12 @@ function(belote_add_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} belote_test_support GTest::gtest GTest::gmock)
   add_dependencies(${name} belote_resources)
+  if(EMSCRIPTEN)
+    # Under node, with the machine's files seen as they are; one CTest entry per binary.
+    target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
+    add_test(NAME ${name} COMMAND ${name})
+    return()
+  endif()
   include(GoogleTest)
   # The test main sets the dummy SDL drivers and the resource folder, so a test binary run by hand
   # behaves as under CTest.

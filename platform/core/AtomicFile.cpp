@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/core/DurableStorage.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -111,6 +112,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         return false;
     }
     SyncFolder(file.parent_path());
+    CommitToDurableStorage();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/core/DurableStorage.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 
@@ -127,7 +128,8 @@ Attempt TryOpen(const std::filesystem::path& file, int busyMilliseconds) {
     sqlite3_busy_timeout(db, busyMilliseconds);
     // SQLite falls back to reading when the file is write-protected; we want to know.
     if (sqlite3_db_readonly(db, "main") == 1) return Fail(db, Health::ReadOnly, "the file is write-protected");
-    if ((code = Exec(db, "PRAGMA journal_mode=WAL;")) != SQLITE_OK) return Fail(db, code);
+    const std::string journal = fmt::format("PRAGMA journal_mode={};", kPreferenceJournalMode);
+    if ((code = Exec(db, journal.c_str())) != SQLITE_OK) return Fail(db, code);
     if ((code = Exec(db, "PRAGMA synchronous=FULL;")) != SQLITE_OK) return Fail(db, code);
     Attempt schema = CheckSchema(db);
     if (schema.health != Health::Ready) return schema;
@@ -349,6 +351,7 @@ bool SqlitePreferenceStore::Flush() {
     if (code == SQLITE_OK) code = Exec(db, "COMMIT;");
     if (code == SQLITE_OK) {
         pending.clear();
+        CommitToDurableStorage();
         if (failing) LogInfo(fmt::format("Preferences are saved to {} again", file.string()));
         failing = false;
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Preference store on a SQLite database in the data folder. Every set is its own committed transaction
-// in WAL mode with full sync, so a crash keeps every value written before it.
+// in WAL mode (the rollback journal in the browser) with full sync, so a crash keeps every value
+// written before it.
 #include <filesystem>
 #include <map>
 #include <memory>

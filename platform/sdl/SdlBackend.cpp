@@ -140,6 +140,9 @@ void SdlBackend::StepFrame(double realSeconds) {
 }
 
 long long SdlBackend::Run(long long maxFrames) {
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(maxFrames);  // a waiting loop here would freeze the page
+#endif
     long long frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

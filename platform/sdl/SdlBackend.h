@@ -49,6 +49,9 @@ private:
     void PumpEvents();
     void HandleWindowEvent(const SDL_Event& event);
     void RefreshWindowSize();
+    // The browser owns the frame loop: it calls BrowserFrame from its animation callback.
+    long long RunInBrowser(long long maxFrames);
+    void BrowserFrame();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
@@ -59,6 +62,9 @@ private:
     bool software = false;
     bool vsync = false;
     bool sdlStarted = false;
+    unsigned long long browserLastCounter = 0;
+    long long browserFrames = 0;
+    long long browserMaxFrames = 0;
 };
 
 }  // namespace platform

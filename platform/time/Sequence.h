@@ -13,10 +13,11 @@
 //
 // A Sequence object does nothing until it is started by the scheduler or awaited by another sequence.
 // Awaiters work only inside a Sequence coroutine.
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace platform {
 

@@ -9,9 +9,9 @@
 //                                         // in the frame it ends)
 // A wait of zero or fewer seconds lasts one frame. WaitUntil and WaitFor return at once when they
 // already hold.
-#include <coroutine>
 #include <functional>
 
+#include "platform/core/Coroutine.h"
 #include "platform/time/Sequence.h"
 #include "platform/time/SequenceHandle.h"
 

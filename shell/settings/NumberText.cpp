@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/FloatText.h"
+
 namespace shell {
 namespace {
 
@@ -70,7 +72,7 @@ std::optional<float> ParseFloatText(std::string_view text) {
     }
     if (commas > 1 || (commas == 1 && hasPoint)) return std::nullopt;
     float value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto [end, error] = platform::FloatFromChars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return value;
 }

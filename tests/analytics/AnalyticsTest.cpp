@@ -15,6 +15,7 @@
 #include "services/analytics/WinCountLogManger.h"
 #include "shell/settings/DeviceInfo.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 using platform::AnalyticsParameters;
 using platform::LogCapture;
@@ -169,6 +170,7 @@ TEST_F(Analytics, EventsAreEchoedToTheDeveloperLog) {
 }
 
 TEST_F(Analytics, TheFirstServiceQueuesUntilItIsReady) {
+    BELOTE_SKIP_WITHOUT_THREADS();
     platform::AppContext::Reset();  // a front that has not been started
     auto& queued = services::QueuedEventLogManger::GetInstance();
     LogManager::GetInstance().LogSceneButton("Start");

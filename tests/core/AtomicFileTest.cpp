@@ -5,6 +5,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 using platform::ReadWholeFile;
 using platform::WriteFileAtomically;
@@ -21,6 +22,7 @@ TEST_F(AtomicFile, ReplacesTheWholeFile) {
 
 // A process killed between writing the new file and replacing the old one leaves the old one whole.
 TEST_F(AtomicFile, CrashBeforeReplaceKeepsTheOldFile) {
+    BELOTE_SKIP_WITHOUT_FORK();
     const auto file = platform::DataFolder() / "RankData.xml";
     ASSERT_TRUE(WriteFileAtomically(file, "old"));
     const pid_t child = fork();
@@ -69,6 +71,7 @@ TEST_F(AtomicFile, LinkPlantedAtTheTargetIsReplacedNotFollowed) {
 
 // What a killed save leaves behind goes at the next start; a running game's own file stays.
 TEST_F(AtomicFile, StaleTemporaryFilesAreRemovedAtTheNextStart) {
+    BELOTE_SKIP_WITHOUT_FORK();
     const auto folder = platform::DataFolder();
     const pid_t dead = fork();
     ASSERT_GE(dead, 0);

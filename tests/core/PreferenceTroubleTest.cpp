@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SqlitePreferenceStore.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 using platform::LogCapture;
 using platform::LogLevel;
@@ -75,6 +76,7 @@ TEST_F(PreferenceTrouble, ExclusiveLockOfAnotherProgramIsWaitedForThenLeftAlone)
 
 // Write-protected for this player: root ignores file modes, so the test then opens as "nobody".
 TEST_F(PreferenceTrouble, ReadOnlyDatabaseIsReadAndLeftAlone) {
+    BELOTE_SKIP_WITHOUT_FORK();
     Commit("Language_Quarvel", 7);
     ASSERT_EQ(::chmod(File().c_str(), 0444), 0);
     const std::string before = platform::ReadWholeFile(File()).value_or("");
@@ -101,6 +103,7 @@ TEST_F(PreferenceTrouble, ReadOnlyDatabaseIsReadAndLeftAlone) {
 
 // Two copies of the game started at once on a fresh data folder: both get the database.
 TEST_F(PreferenceTrouble, TwoProcessesRacingOnAFreshFolderBothRun) {
+    BELOTE_SKIP_WITHOUT_FORK();
     for (int round = 0; round < 10; ++round) {
         const auto folder = platform::DataFolder() / ("race" + std::to_string(round));
         std::filesystem::create_directories(folder);

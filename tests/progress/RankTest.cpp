@@ -13,6 +13,7 @@
 #include "rules/GameController.h"
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 using platform::GameMode;
 using platform::LogCapture;
@@ -165,6 +166,7 @@ TEST_F(Rank, TheAwardReadsTheTableStateByDefault) {
 }
 
 TEST_F(Rank, CrashDuringSaveLeavesTheOldFileWhole) {
+    BELOTE_SKIP_WITHOUT_FORK();
     UseTinyResources();
     PlayerRank::RankLoad();
     const auto before = platform::ReadWholeFile(RankFile());

@@ -14,6 +14,7 @@
 #include "shell/settings/NumberCulture.h"
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 using platform::LogCapture;
 using platform::LogLevel;
@@ -218,6 +219,7 @@ TEST_F(Stats, DamagedFilesKeepEveryGoodValueAndAreRewrittenWhole) {
 }
 
 TEST_F(Stats, CrashDuringSaveLeavesTheOldFileWhole) {
+    BELOTE_SKIP_WITHOUT_FORK();
     PlayerStatsInfo::LoadData();
     PlayerStatsInfo::Update_GameStart();
     const std::string before = Read(BeloteFile());

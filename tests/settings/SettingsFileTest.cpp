@@ -8,6 +8,7 @@
 #include "shell/settings/DeviceInfo.h"
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 using platform::GameMode;
 using platform::LogCapture;
@@ -182,6 +183,7 @@ TEST_F(SettingsFile, DamagedFilesAreRewrittenWholeFromMemory) {
 
 // A process killed between writing and replacing leaves the old file whole.
 TEST_F(SettingsFile, CrashDuringSaveKeepsTheOldFile) {
+    BELOTE_SKIP_WITHOUT_FORK();
     GameConst::LoadSetting();
     const std::string before = WrittenFile();
     const pid_t child = fork();
