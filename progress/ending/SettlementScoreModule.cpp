@@ -335,7 +335,9 @@ platform::Sequence SettlementScoreModule::Present() {
     const int toUs = UsTotalScoreValue, toThem = ThemTotalScoreValue;
     platform::Text* usTotal = usCells[At(SheetRow::Total)];
     platform::Text* themTotal = themCells[At(SheetRow::Total)];
-    for (auto [text, from, to] : {std::tuple{usTotal, fromUs, toUs}, std::tuple{themTotal, fromThem, toThem}}) {
+    for (auto [cell, from, to] : {std::tuple{usTotal, fromUs, toUs}, std::tuple{themTotal, fromThem, toThem}}) {
+        // A plain pointer for the counter: the web compiler cannot capture a structured binding.
+        platform::Text* text = cell;
         if (!text) continue;
         platform::Tweens()
             .Counter(static_cast<float>(from), static_cast<float>(to), kCountSeconds,
