@@ -8,7 +8,10 @@ export NODE_PATH=/usr/share/nodejs
 jobs=${BELOTE_WEB_JOBS:-6}
 
 if [ "$(id -u)" -eq 0 ]; then bash tools/setup.sh; bash tools/web/setup.sh; fi
-prefix=$(bash tools/web/build-libs.sh | tee /dev/stderr | tail -1)
+# Its report is shown after it ends (a tee to /dev/stderr would truncate a log that stderr goes to).
+libs_report=$(bash tools/web/build-libs.sh)
+echo "$libs_report"
+prefix=$(tail -1 <<<"$libs_report")
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs" --target belote
