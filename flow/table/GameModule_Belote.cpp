@@ -4,6 +4,7 @@
 
 #include "flow/table/CardInstance.h"
 #include "flow/table/GoBackHomeModule.h"
+#include "flow/table/SuitPictures.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Button.h"
@@ -89,23 +90,6 @@ std::string GameModule_Belote::SuitName(rules::CardSuit suit) {
             return Localized("NoTrump");
         default:
             return "";
-    }
-}
-
-static const char* SuitSpriteName(rules::CardSuit suit) {
-    switch (suit) {
-        case rules::CardSuit::Spade:
-            return "Suit_Spade";
-        case rules::CardSuit::Heart:
-            return "Suit_Heart";
-        case rules::CardSuit::Club:
-            return "Suit_Club";
-        case rules::CardSuit::Diamond:
-            return "Suit_Diamond";
-        case rules::CardSuit::TA:
-            return "Suit_AllTrump";
-        default:
-            return "Suit_NoTrump";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "flow/game/GameFSM.h"
 #include "flow/round/GameDriver.h"
 #include "flow/table/GameModule_Belote.h"
+#include "flow/table/SuitPictures.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Button.h"
@@ -41,25 +42,6 @@ std::string Localized(const char* key) {
 
 rules::Group SideOfSeat(int seat) {
     return seat % 2 == 0 ? rules::Group::US : rules::Group::THEM;
-}
-
-const char* SuitSprite(rules::CardSuit suit) {
-    switch (suit) {
-        case rules::CardSuit::Spade:
-            return "Suit_Spade";
-        case rules::CardSuit::Heart:
-            return "Suit_Heart";
-        case rules::CardSuit::Club:
-            return "Suit_Club";
-        case rules::CardSuit::Diamond:
-            return "Suit_Diamond";
-        case rules::CardSuit::TA:
-            return "Suit_AllTrump";
-        case rules::CardSuit::SA:
-            return "Suit_NoTrump";
-        default:
-            return "";
-    }
 }
 
 // The card points with the last trick's ten apart, on the side that won it ("82+10").
@@ -248,7 +230,7 @@ void SettlementScoreModule::ShowTrumpIcon(platform::Image* icon, rules::CardSuit
     if (!icon) return;
     const bool shown = suit != rules::CardSuit::Default;
     icon->GetElement().SetActive(shown);
-    if (shown) icon->SetSprite(themes::SpriteManger::GetInterfaceSprite(SuitSprite(suit)));
+    if (shown) icon->SetSprite(themes::SpriteManger::GetInterfaceSprite(flow::SuitSpriteName(suit)));
 }
 
 void SettlementScoreModule::FillRows() {
