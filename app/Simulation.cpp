@@ -27,7 +27,7 @@ void Count(const flow::DealSummary& deal, SimulationSummary& summary) {
         case rules::ContractOutcome::Hung: summary.hung += 1; break;
     }
     if (deal.settlement.capot) summary.capots += 1;
-    summary.belotes += (deal.usBelote + deal.themBelote) / rules::BeloteRule::kBelotePoints;
+    summary.belotes += deal.belotes;
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ void GameDriver::LeaveToHall() {
 
 DealSummary GameDriver::PlayDealWithComputer() {
     DealSummary summary;
-    auto& table = GameController::GetInstance();
     for (;;) {
         if (!Deal().Taken()) return summary;
         const NeedKind end = round.AdvanceWithComputer().kind;
@@ -99,9 +98,8 @@ DealSummary GameDriver::PlayDealWithComputer() {
         if (end != NeedKind::ThrownIn) return summary;  // a refused computer answer, already logged
         ++summary.thrownIn;
     }
-    summary.exchanged = round.Record().exchanged;
-    summary.usBelote = table.UsBeloteScore;
-    summary.themBelote = table.TheirBeloteScore;
+    summary.exchanged = round.Exchanged();
+    summary.belotes = round.BelotesAnnounced();
     summary.settlement = round.LastSettlement();
     return summary;
 }

@@ -27,8 +27,7 @@ struct DealSummary {
     int thrownIn = 0;  // deals thrown in before this one was played
     rules::SettlementResult settlement;
     bool exchanged = false;  // the losing streak brought in the partner's exchange
-    int usBelote = 0;
-    int themBelote = 0;
+    int belotes = 0;         // announced; a rebelote is part of its belote
 };
 
 class GameDriver {

@@ -89,6 +89,8 @@ Verdict RoundDriver::Deal() {
         remaining.erase(remaining.begin() + pick);
     }
     nextToDeal = 0;
+    exchanged = false;
+    belotesAnnounced = 0;
     packets.clear();
     packets.reserve(13);  // the most packets of a deal: Belote's eight, the turned card and four more
     turned.reset();
@@ -401,6 +403,7 @@ Verdict RoundDriver::BeginPlay() {
     if (need.kind != NeedKind::BeginPlay)
         return Verdict::Refuse(std::string("play cannot begin now (") + NeedKindName(need.kind) + ")");
     auto& table = Table();
+    exchanged = table.LoseStreaksNum >= players::DynamicDifficulty::kLosingStreak;
     players::DynamicDifficulty(rules::PlayerController::GetInstance(), table, view).ExcitationMechanism();
     table.nowMovePlayerIndex = table.firstMovePlayerIndex;
     players::CardKnowledge knowledge(table);
@@ -408,7 +411,7 @@ Verdict RoundDriver::BeginPlay() {
     knowledge.InitLeaveCardsStatusMap();
     if (recording) {
         record.hands = Hands();
-        record.exchanged = table.LoseStreaksNum >= players::DynamicDifficulty::kLosingStreak;
+        record.exchanged = exchanged;
         record.trump = table.trumpSuit;
         record.taker = table.hasTrumpCardPlayerIndex;
         record.bid = table.bidScore;
@@ -502,6 +505,7 @@ PlayedCard RoundDriver::Play(int seat, const Card& card, bool lastTrick) {
     if (!lastTrick) {
         players::CardKnowledge(table).UpdateHandCardStatusMap(seat, card.cardSuit);
         played.announce = rules::BeloteRule::Check(Seat(seat), played.card, table);
+        if (played.announce == rules::BeloteCall::Belote) ++belotesAnnounced;
         if (view && played.announce == rules::BeloteCall::Belote) view->ShowChatOnPlaying(seat, "Belote");
         if (view && played.announce == rules::BeloteCall::Rebelote) view->ShowChatOnPlaying(seat, "Rebelote");
         played.humanWaitsLonger =

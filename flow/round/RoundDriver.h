@@ -109,6 +109,10 @@ public:
     // Need Settle: the deal's points become game points; the losing streak follows the result.
     std::optional<rules::SettlementResult> Settle();
     const rules::SettlementResult& LastSettlement() const { return settlement; }
+    // This deal, whether a record is kept or not: the losing streak brought in the partner's exchange,
+    // and the belotes announced (a rebelote is part of its belote).
+    bool Exchanged() const { return exchanged; }
+    int BelotesAnnounced() const { return belotesAnnounced; }
 
     // Answers whatever is needed with the computer rules (and the driver's own steps) until the deal
     // is over or thrown in. Returns the last need.
@@ -158,6 +162,8 @@ private:
     std::optional<rules::Card> turned;
     int asked = 0;  // seats asked in the current selection pass or stage 1 of the auction
     int dealNumber = 0;
+    bool exchanged = false;
+    int belotesAnnounced = 0;
     rules::SettlementResult settlement;
     DealRecord record;
 };

@@ -2,9 +2,10 @@
 // the tie going to THEM, and hung points that wait in the pool even into the next game.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
 
 #include "flow/round/GameDriver.h"
 #include "platform/core/AppContext.h"
@@ -98,6 +99,46 @@ TEST_F(GameDriverTest, HungPointsWaitInThePoolIntoTheNextGame) {
         EXPECT_EQ(table.UsScorePool, 0);
         break;
     }
+}
+
+// What a deal came to does not depend on keeping its record: a game with the record and the same game
+// without it give the same exchanges and belotes, and the record agrees with both.
+TEST_F(GameDriverTest, DealFactsDoNotNeedTheRecord) {
+    struct Facts {
+        bool exchanged;
+        int belotes;
+        bool operator==(const Facts&) const = default;
+    };
+    const auto play = [](bool record) {
+        platform::AppContext::Reset();
+        platform::RandomSource deals(33);
+        platform::MemoryPreferenceStore stored;
+        std::ostringstream trace;
+        flow::GameDriver game(flow::GameSetup{platform::GameMode::Belote, 1 << 30, false}, deals, stored, nullptr);
+        if (record) game.SetTrace(&trace);
+        game.StartGame();
+        std::vector<Facts> facts;
+        for (int deal = 0; deal < 40; ++deal) {
+            const flow::DealSummary summary = game.PlayDealWithComputer();
+            facts.push_back({summary.exchanged, summary.belotes});
+            if (record) {
+                const auto& plays = game.Round().Record().plays;
+                const auto announced = std::count_if(plays.begin(), plays.end(), [](const flow::RecordedPlay& played) {
+                    return played.announce == rules::BeloteCall::Belote;
+                });
+                EXPECT_EQ(game.Round().Record().exchanged, summary.exchanged) << "deal " << deal;
+                EXPECT_EQ(announced, summary.belotes) << "deal " << deal;
+            }
+            game.NextDeal();
+        }
+        return facts;
+    };
+    const std::vector<Facts> recorded = play(true);
+    EXPECT_TRUE(recorded == play(false));
+    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](const Facts& f) { return f.exchanged; }))
+        << "no exchange in 40 deals: the test shows nothing";
+    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](const Facts& f) { return f.belotes > 0; }))
+        << "no belote in 40 deals: the test shows nothing";
 }
 
 TEST_F(GameDriverTest, EveryDealIsOneRecordLine) {
