@@ -17,7 +17,8 @@ std::string RewardTypeText(RewardType type) {
         case RewardType::HeadChange: return "unlock-animal-image";
         case RewardType::UnLockTheme: return "unlock-theme";
         case RewardType::UnlockCardSuit: return "unlock_cardSuit";
-        case RewardType::None: break;
+        case RewardType::Default:
+        case RewardType::CardSuit: break;
     }
     return {};
 }

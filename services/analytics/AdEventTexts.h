@@ -4,8 +4,9 @@
 
 namespace services {
 
-enum class FullADType { ChangeGame, ChangeIcon, NextRound, NewGame };
-enum class RewardType { None, HeadChange, UnLockTheme, UnlockCardSuit };
+enum class FullADType { ChangeGame = 0, ChangeIcon = 1, NextRound = 2, NewGame = 3 };
+// What the next rewarded payout is for. CardSuit is never asked for by a screen; it names no placement.
+enum class RewardType { Default = 0, HeadChange = 1, CardSuit = 2, UnLockTheme = 3, UnlockCardSuit = 4 };
 
 std::string FullADTypeText(FullADType type);
 std::string RewardTypeText(RewardType type);

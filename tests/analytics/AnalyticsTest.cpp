@@ -111,7 +111,7 @@ TEST_F(Analytics, EveryOperationSendsItsEventNameKeyAndValue) {
          [&] { log.LogRewardADPlayOut(RewardType::UnlockCardSuit); },
          "AD-video-playout",
          {{"where", "unlock_cardSuit"}}},
-        {"video other", [&] { log.LogRewardADPlay(RewardType::None); }, "AD-video-play", {{"where", ""}}},
+        {"video other", [&] { log.LogRewardADPlay(RewardType::Default); }, "AD-video-play", {{"where", ""}}},
         {"round lost", [&] { log.LogRoundState(TurnMatchResult::LOSE); }, "GameState", {{"RoundState", "failed"}}},
         {"round won", [&] { log.LogRoundState(TurnMatchResult::WIN); }, "GameState", {{"RoundState", "win"}}},
         {"round hung", [&] { log.LogRoundState(TurnMatchResult::HANGING); }, "GameState", {{"RoundState", "draw"}}},
