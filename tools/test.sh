@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-jobs=$(nproc)
+jobs=${BELOTE_JOBS:-$(nproc)}  # a shared machine may ask for fewer
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELOTE_SANITIZE=ON -DBELOTE_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
