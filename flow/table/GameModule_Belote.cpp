@@ -14,6 +14,7 @@
 #include "platform/time/MainLoop.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/TweenManager.h"
+#include "players/hints/TipsManager.h"
 #include "rules/GameController.h"
 #include "rules/GameDefine.h"
 #include "rules/PlayerController.h"
@@ -134,8 +135,6 @@ ui::WidgetList<GameModule_Belote> GameModule_Belote::DeclaredWidgets() {
         ui::Bind<&M::menuButton>("GameModeButton#"),
         ui::Bind<&M::gameModeButton>("GameModeButton#"),
         ui::Bind<&M::deckPile>("CardsList#"),
-        ui::Bind<&M::hintBox>("HintBox#"),
-        ui::Bind<&M::hintText>("HintText#"),
         ui::Bind<&M::dealResult>("DealResult#"),
         ui::Bind<&M::dealResultTitle>("DealResultTitle#"),
         ui::Bind<&M::dealResultUs>("DealResultUs#"),
@@ -339,50 +338,17 @@ void GameModule_Belote::HideBubbles() {
     }
 }
 
+// Table hints go through the one hint manager, so a notice of another screen and a table hint never
+// show at once.
 void GameModule_Belote::ShowHint(const std::string& text, double seconds) {
-    // One hint at a time, and none with the hints switched off.
-    if (!hintBox || hintShown || !shell::GameConst::GetInstance().tipsOpen) return;
-    hintShown = true;
-    SetText(hintText, text);
-    ui::SoundManager::GetInstance().PlaySound(ui::SoundType::Tips);
-    hintBox->SetActive(true);
-    platform::Tweens().Kill(hintBox);
-    // It slides in and fades in on real time, so it reads the same at any game speed or paused.
-    hintBox->SetAnchoredPosition({0, kHintRestY - kHintSlide});
-    if (auto* fade = hintBox->GetComponent<platform::FadeGroup>()) fade->SetAlpha(0);
-    platform::AnchoredMoveTo(*hintBox, {0, kHintRestY}, 1.3).SetEase(platform::EaseType::OutQuad).SetRealTime();
-    platform::FadeTo(*hintBox, 1, 1).SetRealTime();
-    const std::uint64_t serial = ++hintSerial;
-    auto hide = [](GameModule_Belote* self, std::uint64_t mine, double wait) -> platform::Sequence {
-        co_await platform::WaitRealSeconds(1.3 + wait);
-        if (self->hintSerial == mine) self->CloseHint();
-    };
-    if (seconds > 0) platform::Sequences().Start(hide(this, serial, seconds), {this, Watch()});
+    players::TipsManager::GetInstance().ShowText(text, seconds, true);
 }
 
-void GameModule_Belote::CloseHint() {
-    if (!hintBox || !hintShown || hintClosing) return;
-    // The hint counts as shown until it has faded out: a request meanwhile shows nothing new.
-    hintClosing = true;
-    platform::Tweens().Kill(hintBox);
-    const std::uint64_t serial = ++hintSerial;
-    platform::FadeTo(*hintBox, 0, 0.5).SetRealTime().OnComplete([this, serial] {
-        if (hintSerial == serial) HideHintNow();
-    });
-}
+void GameModule_Belote::CloseHint() { players::TipsManager::GetInstance().CloseTips(); }
 
-void GameModule_Belote::HideHintNow() {
-    ++hintSerial;
-    hintShown = false;
-    hintClosing = false;
-    if (!hintBox) return;
-    platform::Tweens().Kill(hintBox);
-    hintBox->SetActive(false);
-}
+void GameModule_Belote::HideHintNow() { players::TipsManager::GetInstance().RemoveNow(); }
 
-bool GameModule_Belote::HintShowing() const {
-    return hintShown;
-}
+bool GameModule_Belote::HintShowing() const { return players::TipsManager::GetInstance().IsShowing(); }
 
 void GameModule_Belote::PlayTipAnimation(int seat) {
     if (seat < 0 || seat > 3) return;

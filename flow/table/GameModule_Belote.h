@@ -224,8 +224,6 @@ private:
     PerSeat<platform::Image> littleCards{};
     platform::Element* menuButton = nullptr;
     platform::Element* deckPile = nullptr;
-    platform::Element* hintBox = nullptr;
-    platform::Text* hintText = nullptr;
     platform::Element* dealResult = nullptr;
     platform::Text* dealResultTitle = nullptr;
     platform::Text* dealResultUs = nullptr;
@@ -239,11 +237,6 @@ private:
     std::optional<rules::CardSuit> markedSuit;  // the turned card's suit, tinted in the hand until the taker is known
     int droppedCount = 0;
     int collectedCount = 0;
-    std::uint64_t hintSerial = 0;
-    bool hintShown = false;
-    bool hintClosing = false;
-    static constexpr float kHintRestY = 340;
-    static constexpr float kHintSlide = 60;
 };
 
 }  // namespace flow

@@ -76,11 +76,11 @@ void TipsManager::CloseTips() {
     const std::uint64_t mine = ++serial;
     platform::Tweens().Kill(hint);
     platform::FadeTo(*hint, 0, 0.5).SetRealTime().OnComplete([this, mine] {
-        if (serial == mine) DestroyNow();
+        if (serial == mine) RemoveNow();
     });
 }
 
-void TipsManager::DestroyNow() {
+void TipsManager::RemoveNow() {
     ++serial;
     closing = false;
     if (platform::Element* hint = tipsTextObj()) {

@@ -24,6 +24,8 @@ public:
     void ShowText(const std::string& text, double showTime, bool gameTips);
     // Fades the hint out and destroys it; nothing when none shows.
     void CloseTips();
+    // Destroys the hint at once (a table cleared for the next deal).
+    void RemoveNow();
 
     // A hint exists, also while it fades out: a request meanwhile shows nothing new.
     bool IsShowing() const;
@@ -36,7 +38,6 @@ public:
 
 private:
     std::string Text(const std::string& tipsKey, const std::string& extraInfo) const;
-    void DestroyNow();
 
     platform::Element* shown = nullptr;
     platform::LifeWatch shownLife;

@@ -230,9 +230,7 @@ TEST_F(TableFlowTest, AnIllegalCardShakesShowsAHintAndStaysInTheHand) {
     const int drops = Table().DroppedCount();
     backend->TapCanvas(*at);
     EXPECT_EQ(Table().DroppedCount(), drops);
-    platform::Element* hint = backend->FindNamed("HintBox#");
-    ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->ActiveInHierarchy());
+    EXPECT_TRUE(Table().HintShowing());
     EXPECT_TRUE(game->Round()->WaitingForHumanCard());
     EXPECT_GT(platform::Tweens().ActiveCount(Table().FindCard(*illegal) ? &Table().FindCard(*illegal)->GetElement()
                                                                         : nullptr),

@@ -123,7 +123,7 @@ TEST_P(TablePhases, CoincheAuctionAndAnIllegalCardsHint) {
     const auto at = flow::AutoPlayer::TouchPoint(flow::CardInstance::ObjectName(*illegal));
     ASSERT_TRUE(at.has_value());
     backend->TapCanvas(*at);
-    EXPECT_TRUE(Showing("HintBox#"));
+    EXPECT_TRUE(Showing("TipsTextObj"));
     Shot("9_hint");
 }
 
