@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/DrawListBuilder.h"
+#include "platform/engine/render/WindowBleed.h"
 
 namespace platform {
 namespace {
@@ -54,34 +55,23 @@ void SdlRenderer::Draw(const DrawList& list, const CanvasScaler& screen) {
     SDL_RenderClear(renderer);
     for (const DrawCommand& c : list.commands) {
         if (c.color.a <= 0.001f) continue;
-        ApplyClip(c, screen);
+        if (BleedsIntoBars(c)) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            DrawImage(BledToWindow(c, screen), screen);
+            continue;
+        }
+        ApplyClip(c.hasClip ? c.clip : BledToWindow(c, screen).rect, screen);
         if (c.kind == DrawCommand::Kind::Image)
             DrawImage(c, screen);
         else
             DrawText(c, screen);
     }
-    // Nothing drawn outside the canvas shows over the bars.
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, BarGrey, BarGrey, BarGrey, 255);
-    const int w = screen.WindowWidth(), h = screen.WindowHeight();
-    const int ox = static_cast<int>(std::floor(screen.OffsetX())), oy = static_cast<int>(std::floor(screen.OffsetY()));
-    if (ox > 0) {
-        const SDL_Rect bars[2] = {{0, 0, ox, h}, {w - ox, 0, ox, h}};
-        SDL_RenderFillRects(renderer, bars, 2);
-    }
-    if (oy > 0) {
-        const SDL_Rect bars[2] = {{0, 0, w, oy}, {0, h - oy, w, oy}};
-        SDL_RenderFillRects(renderer, bars, 2);
-    }
 }
 
-void SdlRenderer::ApplyClip(const DrawCommand& c, const CanvasScaler& screen) {
-    if (!c.hasClip) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        return;
-    }
-    const Vec2 topLeft = screen.CanvasToWindow({c.clip.x, c.clip.y + c.clip.height});
-    const Vec2 bottomRight = screen.CanvasToWindow({c.clip.x + c.clip.width, c.clip.y});
+void SdlRenderer::ApplyClip(const LayoutRect& clip, const CanvasScaler& screen) {
+    const Vec2 topLeft = screen.CanvasToWindow({clip.x, clip.y + clip.height});
+    const Vec2 bottomRight = screen.CanvasToWindow({clip.x + clip.width, clip.y});
     const SDL_Rect r{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
                      std::max(1, static_cast<int>(std::ceil(bottomRight.x - topLeft.x))),
                      std::max(1, static_cast<int>(std::ceil(bottomRight.y - topLeft.y)))};

@@ -42,7 +42,7 @@ private:
     // picture: the cache entry when texture is a picture (not a text), for its opacity and scaled copies.
     void DrawMesh(const ImageMesh& mesh, SDL_Texture* texture, const Color& color, const CanvasScaler& screen,
                   bool snapToPixels = false, const SdlTextureCache::Entry* picture = nullptr);
-    void ApplyClip(const DrawCommand& c, const CanvasScaler& screen);
+    void ApplyClip(const LayoutRect& clip, const CanvasScaler& screen);
     static bool IsQuadList(const ImageMesh& mesh);
     SDL_Texture* WhiteTexture();  // plain rectangles are a tinted white pixel
 

@@ -1,8 +1,8 @@
 #include "players/hints/TipsManager.h"
 
 #include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/ElementTweens.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/components/FadeGroup.h"
 #include "platform/engine/components/Text.h"
 #include "platform/time/Ease.h"
@@ -90,7 +90,9 @@ void TipsManager::RemoveNow() {
     shown = nullptr;
 }
 
-bool TipsManager::IsShowing() const { return tipsTextObj() != nullptr; }
+bool TipsManager::IsShowing() const {
+    return tipsTextObj() != nullptr;
+}
 
 platform::Element* TipsManager::tipsTextObj() const {
     if (!shown || platform::Expired(shownLife) || shown->IsDestroyed()) return nullptr;

@@ -1,9 +1,9 @@
 #include "shell/ui/ExternalLinks.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/AppContext.h"
@@ -45,15 +45,16 @@ struct LoadedLinks {
 };
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
 
 }  // namespace
 
-const ExternalLinks& ExternalLinks::GetInstance() { return platform::Singleton<LoadedLinks>::GetInstance().links; }
+const ExternalLinks& ExternalLinks::GetInstance() {
+    return platform::Singleton<LoadedLinks>::GetInstance().links;
+}
 
 bool IsOpenableAddress(std::string_view address) {
     for (std::string_view scheme : {"http://", "https://", "mailto:"})

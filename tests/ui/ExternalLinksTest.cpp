@@ -20,9 +20,15 @@ TEST(ExternalAddress, OnlyWebAndMailAddressesAreOpenable) {
         const char* address;
         bool openable;
     } cases[] = {
-        {"https://example.org/privacy", true}, {"HTTP://example.org", true}, {"mailto:help@example.org", true},
-        {"file:///etc/passwd", false},         {"javascript:alert(1)", false}, {"https://", false},
-        {"", false},                           {"--help", false},              {" https://example.org", false},
+        {"https://example.org/privacy", true},
+        {"HTTP://example.org", true},
+        {"mailto:help@example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"", false},
+        {"--help", false},
+        {" https://example.org", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::IsOpenableAddress(c.address), c.openable) << c.address;
 }
