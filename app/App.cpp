@@ -7,18 +7,21 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <memory>
 
 #include "app/GameEndings.h"
 #include "app/GameServices.h"
-#include "app/StartScreens.h"
 #include "app/Simulation.h"
+#include "app/StartScreens.h"
 #include "app/TextSampleScreen.h"
 #include "app/gallery/Gallery.h"
 #include "flow/game/AutoPlayer.h"
 #include "flow/game/AutoplayRun.h"
 #include "flow/game/GameFSM.h"
+#include "flow/round/GameDriver.h"
 #include "flow/table/GameModule_Belote.h"
+#include "flow/table/TableRound.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
@@ -35,8 +38,8 @@
 #include "progress/stats/PlayerStatsInfo.h"
 #include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
-#include "shell/ui/AssetManager.h"
 #include "shell/screens/LobbyModule.h"
+#include "shell/ui/AssetManager.h"
 #include "shell/ui/UIManager.h"
 
 namespace app {
@@ -65,8 +68,8 @@ SimulationOptions SimulationOptionsOf(const AppOptions& options) {
     simulation.games = options.games.has_value();
     simulation.count = options.games.value_or(options.simulate.value_or(0));
     simulation.mode = options.mode;
-    simulation.seed = options.seed.value_or(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    simulation.seed =
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     simulation.trace = options.trace;
     return simulation;
 }
@@ -163,9 +166,10 @@ bool App::StartBackend() {
 bool App::FirstScreenIsThere() const {
     const std::string path = ui::AssetManager::GetInstance().GetAssetPathByName(shell::LobbyModule::ModuleName);
     if (!path.empty() && platform::Resources().Find(path)) return true;
-    platform::LogError(fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
-                                   "--resources pointing at the game's resources",
-                                   shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
+    platform::LogError(
+        fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
+                    "--resources pointing at the game's resources",
+                    shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
     return false;
 }
 
@@ -179,9 +183,10 @@ bool App::ShowFirstScreen() {
     // The game's state machine opens the lobby as it starts.
     StartGameFlow();
     if (!ui::UIManager::GetInstance().FindModule(shell::LobbyModule::ModuleName)) {
-        platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
-                                       "the game with --resources pointing at the game's resources",
-                                       shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
+        platform::LogError(
+            fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
+                        "the game with --resources pointing at the game's resources",
+                        shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
         return false;
     }
     return true;
@@ -248,10 +253,24 @@ int App::RunAutoplay() {
     if (!game) return 1;
     // The turns' progress lines would drown the summary.
     spdlog::set_level(spdlog::level::warn);
-    const flow::AutoplayResult run = flow::RunAutoplay(*headless, *game, *options.autoplay);
-    const double perSecond = run.seconds > 0 ? static_cast<double>(run.deals) / run.seconds : 0.0;
-    std::printf("%lld deals in %.3f s: %.0f deals per second (%lld frames, %lld games to their end)\n", run.deals,
-                run.seconds, perSecond, run.frames, run.games);
+    // The same summary as --simulate, so the two can be compared deal for deal.
+    SimulationSummary summary;
+    // The table counts its throw-ins over the whole game; a deal's are those since the last deal.
+    const flow::TableRound* countedRound = nullptr;
+    int countedThrowIns = 0;
+    const flow::AutoplayResult run = flow::RunAutoplay(*headless, *game, *options.autoplay, [&, game] {
+        flow::DealSummary deal = game->Driver()->SummaryOfSettledDeal();
+        if (const flow::TableRound* round = game->Round()) {
+            if (round != countedRound) countedRound = round, countedThrowIns = 0;
+            deal.thrownIn = round->ThrownInCount() - countedThrowIns;
+            countedThrowIns = round->ThrownInCount();
+        }
+        CountDeal(deal, summary);
+    });
+    summary.seconds = run.seconds;
+    summary.games = run.games;
+    PrintSummary(summary, std::cout);
+    std::printf("%lld frames\n", run.frames);
     if (run.stuck) {
         platform::LogError(fmt::format("autoplay: stuck in \"{}\" after {} deals", run.stuckIn, run.deals));
         return 1;

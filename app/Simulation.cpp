@@ -1,11 +1,11 @@
 #include "app/Simulation.h"
 
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
-
-#include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
 #include "flow/round/GameDriver.h"
 #include "platform/core/AppContext.h"
@@ -15,22 +15,24 @@
 #include "rules/GameController.h"
 
 namespace app {
-namespace {
 
-// Counts a settled deal into the summary.
-void Count(const flow::DealSummary& deal, SimulationSummary& summary) {
+void CountDeal(const flow::DealSummary& deal, SimulationSummary& summary) {
     summary.deals += 1;
     summary.thrownIn += deal.thrownIn;
     switch (deal.settlement.outcome) {
-        case rules::ContractOutcome::Made: summary.made += 1; break;
-        case rules::ContractOutcome::Failed: summary.failed += 1; break;
-        case rules::ContractOutcome::Hung: summary.hung += 1; break;
+        case rules::ContractOutcome::Made:
+            summary.made += 1;
+            break;
+        case rules::ContractOutcome::Failed:
+            summary.failed += 1;
+            break;
+        case rules::ContractOutcome::Hung:
+            summary.hung += 1;
+            break;
     }
     if (deal.settlement.capot) summary.capots += 1;
     summary.belotes += deal.belotes;
 }
-
-}  // namespace
 
 SimulationSummary Simulate(const SimulationOptions& options) {
     SimulationSummary summary;
@@ -39,7 +41,9 @@ SimulationSummary Simulate(const SimulationOptions& options) {
     std::ofstream trace;
     if (options.trace) {
         trace.open(*options.trace, std::ios::app);
-        if (!trace) platform::LogError(fmt::format("Cannot open the deal record {}; no record is kept", options.trace->string()));
+        if (!trace)
+            platform::LogError(
+                fmt::format("Cannot open the deal record {}; no record is kept", options.trace->string()));
     }
 
     // Games go to the hall's first target; lone deals never reach one.
@@ -52,7 +56,7 @@ SimulationSummary Simulate(const SimulationOptions& options) {
     if (options.games) {
         for (long long played = 0; played < options.count; ++played) {
             for (;;) {
-                Count(game.PlayDealWithComputer(), summary);
+                CountDeal(game.PlayDealWithComputer(), summary);
                 if (game.TargetReached()) break;
                 game.NextDeal();
             }
@@ -62,7 +66,7 @@ SimulationSummary Simulate(const SimulationOptions& options) {
         }
     } else {
         for (long long dealt = 0; dealt < options.count; ++dealt) {
-            Count(game.PlayDealWithComputer(), summary);
+            CountDeal(game.PlayDealWithComputer(), summary);
             game.NextDeal();
         }
     }
@@ -74,8 +78,9 @@ void PrintSummary(const SimulationSummary& summary, std::ostream& out) {
     const double perSecond = summary.seconds > 0 ? static_cast<double>(summary.deals) / summary.seconds : 0.0;
     out << fmt::format("{} deals in {:.3f} s: {:.0f} deals per second\n", summary.deals, summary.seconds, perSecond);
     if (summary.games > 0) out << fmt::format("games: {}\n", summary.games);
-    out << fmt::format("throw-ins: {}\ncontracts made: {}\ncontracts failed: {}\ncapots: {}\nhung deals: {}\nbelotes: {}\n",
-                       summary.thrownIn, summary.made, summary.failed, summary.capots, summary.hung, summary.belotes);
+    out << fmt::format(
+        "throw-ins: {}\ncontracts made: {}\ncontracts failed: {}\ncapots: {}\nhung deals: {}\nbelotes: {}\n",
+        summary.thrownIn, summary.made, summary.failed, summary.capots, summary.hung, summary.belotes);
 }
 
 int RunSimulation(const SimulationOptions& options) {

@@ -8,10 +8,14 @@
 
 #include "platform/core/GameMode.h"
 
+namespace flow {
+struct DealSummary;
+}
+
 namespace app {
 
 struct SimulationOptions {
-    long long count = 0;      // deals, or games with `games`
+    long long count = 0;  // deals, or games with `games`
     bool games = false;
     platform::GameMode mode = platform::GameMode::Belote;
     std::uint64_t seed = 0;
@@ -30,6 +34,9 @@ struct SimulationSummary {
     long long belotes = 0;
     double seconds = 0;
 };
+
+// Counts one settled deal, its throw-ins before it included.
+void CountDeal(const flow::DealSummary& deal, SimulationSummary& summary);
 
 SimulationSummary Simulate(const SimulationOptions& options);
 void PrintSummary(const SimulationSummary& summary, std::ostream& out);

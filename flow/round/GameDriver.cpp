@@ -89,18 +89,25 @@ void GameDriver::LeaveToHall() {
     round.Restart();
 }
 
-DealSummary GameDriver::PlayDealWithComputer() {
+DealSummary GameDriver::SummaryOfSettledDeal() const {
     DealSummary summary;
-    for (;;) {
-        if (!Deal().Taken()) return summary;
-        const NeedKind end = round.AdvanceWithComputer().kind;
-        if (end == NeedKind::DealOver) break;
-        if (end != NeedKind::ThrownIn) return summary;  // a refused computer answer, already logged
-        ++summary.thrownIn;
-    }
     summary.exchanged = round.Exchanged();
     summary.belotes = round.BelotesAnnounced();
     summary.settlement = round.LastSettlement();
+    return summary;
+}
+
+DealSummary GameDriver::PlayDealWithComputer() {
+    int thrownIn = 0;
+    for (;;) {
+        if (!Deal().Taken()) return {};
+        const NeedKind end = round.AdvanceWithComputer().kind;
+        if (end == NeedKind::DealOver) break;
+        if (end != NeedKind::ThrownIn) return {};  // a refused computer answer, already logged
+        ++thrownIn;
+    }
+    DealSummary summary = SummaryOfSettledDeal();
+    summary.thrownIn = thrownIn;
     return summary;
 }
 

@@ -58,6 +58,8 @@ public:
     // Back to the hall, from the game-over screen or the in-game menu: the table reset, seats gone.
     void LeaveToHall();
 
+    // What the settled deal came to (its throw-ins are counted by whoever dealt them again).
+    DealSummary SummaryOfSettledDeal() const;
     // One deal by the computer rules at every seat, from its dealing to its settlement, throw-ins
     // dealt again. The table is left settled (call NextDeal or EndGame).
     DealSummary PlayDealWithComputer();

@@ -20,6 +20,7 @@
 #include "rules/GameDefine.h"
 #include "services/analytics/LogManager.h"
 #include "shell/localization/LanguageService.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
 #include "shell/ui/SoundManager.h"
@@ -189,9 +190,11 @@ void SettlementScoreModule::ResetScore() {
 
 // ---- what the sheet shows ----
 
+// Cells are written as the current language writes numbers (Arabic-Indic digits in Arabic), like the
+// table's scores.
 void SettlementScoreModule::SetCell(SheetRow row, const std::string& us, const std::string& them) {
-    if (platform::Text* t = usCells[At(row)]) t->SetText(us);
-    if (platform::Text* t = themCells[At(row)]) t->SetText(them);
+    if (platform::Text* t = usCells[At(row)]) t->SetText(shell::ComposeForCurrentLanguage({us}));
+    if (platform::Text* t = themCells[At(row)]) t->SetText(shell::ComposeForCurrentLanguage({them}));
 }
 
 void SettlementScoreModule::ShowRow(SheetRow row, bool shown) {
@@ -323,7 +326,9 @@ platform::Sequence SettlementScoreModule::Present() {
         if (!text) continue;
         platform::Tweens()
             .Counter(static_cast<float>(from), static_cast<float>(to), kCountSeconds,
-                     [text](float value) { text->SetText(std::to_string(static_cast<int>(value))); })
+                     [text](float value) {
+                         text->SetText(shell::ComposeForCurrentLanguage({std::to_string(static_cast<int>(value))}));
+                     })
             .SetTarget(text)
             .SetLink(text->Watch());
     }

@@ -25,6 +25,7 @@
 #include "progress/stats/PlayerStatsInfo.h"
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/screens/HallModule.h"
 #include "shell/settings/GameConst.h"
 #include "shell/settings/GameData.h"
@@ -98,8 +99,11 @@ protected:
         const SettlementScoreModule& sheet = Sheet();
         for (Group side : {Group::US, Group::THEM}) {
             SCOPED_TRACE(side == Group::US ? "US" : "THEM");
-            EXPECT_EQ(sheet.Shown(SheetRow::Deal, side), std::to_string(result.credit[rules::At(side)]));
-            EXPECT_EQ(sheet.Shown(SheetRow::Total, side), std::to_string(Game().TotalScoreOf(side)));
+            // In the current language's digits.
+            EXPECT_EQ(sheet.Shown(SheetRow::Deal, side),
+                      shell::ComposeForCurrentLanguage({std::to_string(result.credit[rules::At(side)])}));
+            EXPECT_EQ(sheet.Shown(SheetRow::Total, side),
+                      shell::ComposeForCurrentLanguage({std::to_string(Game().TotalScoreOf(side))}));
         }
         const bool coinche = GetParam().mode == platform::GameMode::Coinche;
         EXPECT_EQ(sheet.RowShown(SheetRow::Contract), coinche);

@@ -30,7 +30,7 @@ protected:
         windowWidth = 1280;
         windowHeight = 720;
         HeadlessApp::SetUp();
-        app::ConnectGameServices({"en", false});
+        app::ConnectGameServices({language, false});
         app::RegisterScreenModules();
         ui::UIManager::GetInstance().PreLoadModule(SettlementScoreModule::ModuleName, ui::CanvasType::GameCanvas);
         sheet = dynamic_cast<SettlementScoreModule*>(
@@ -52,6 +52,12 @@ protected:
     }
 
     SettlementScoreModule* sheet = nullptr;
+    std::string language = "en";
+};
+
+class ArabicScoreSheet : public ScoreSheet {
+protected:
+    ArabicScoreSheet() { language = "ar"; }
 };
 
 TEST_F(ScoreSheet, EveryRowShowsWhatTheDealsScoringGave) {
@@ -197,6 +203,27 @@ TEST_F(ScoreSheet, AtTheTargetNoContinueAndTheBadgeGoesUnderTheGreaterTotalOrToT
         EXPECT_TRUE(Game().GameEnd);
         EXPECT_EQ(Game().winner, c.underUs ? Group::US : Group::THEM);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Arabic writes every number of the sheet in Arabic-Indic digits, like the table's scores, also while
+// the totals count up.
+TEST_F(ArabicScoreSheet, NumbersAreWrittenInArabicIndicDigits) {
+    Game().LastRoundWinner = 1;
+    sheet->UpdateTrump(Group::US, rules::CardSuit::Heart);
+    sheet->UpdateBasicScore(61, 20, 81, 0);
+    sheet->UpdateTotalScore(120, 45);
+    ui::UIManager::GetInstance().OpenModule(SettlementScoreModule::ModuleName);
+    backend->StepFrames(30, 1.0 / 60);
+    const std::string counting = sheet->Shown(SheetRow::Total, Group::US);
+    EXPECT_EQ(counting.find_first_of("0123456789"), std::string::npos) << counting;
+    OpenAndCount();
+    EXPECT_EQ(sheet->Shown(SheetRow::Subtotal, Group::US), "\u0668\u0661");     // 81
+    EXPECT_EQ(sheet->Shown(SheetRow::Total, Group::US), "\u0661\u0662\u0660");  // 120
+    EXPECT_EQ(sheet->Shown(SheetRow::Total, Group::THEM), "\u0664\u0665");      // 45
 }
 
 }  // namespace
