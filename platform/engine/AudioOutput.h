@@ -11,6 +11,8 @@ public:
     static constexpr ClipId NoClip = -1;
 
     virtual ~AudioOutput() = default;
+    // Opens the output ahead of the first clip, off the launch's path; loading a clip opens it anyway.
+    virtual void Prepare() {}
     // Loading the same path twice answers the same clip.
     virtual ClipId LoadClip(std::string_view resourcePath) = 0;
     // Plays once, over whatever is already playing.

@@ -1,6 +1,7 @@
 #pragma once
 // Sound effects through SDL2_mixer: each clip plays on a free channel, over what is already playing.
-// Without an audio device it stays quiet and says so once.
+// The device and the mixer open when the first clip loads (or on Prepare), so a launch does not wait
+// for them. Without an audio device it stays quiet and says so once.
 #include <map>
 #include <string>
 #include <vector>
@@ -11,14 +12,18 @@ struct Mix_Chunk;
 
 namespace platform {
 
+struct MixerLibrary;
+
 class SdlAudio : public AudioOutput {
 public:
-    SdlAudio();
+    SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool IsOpen() const { return open; }
+    bool IsOpen() const { return mixer != nullptr; }
+
+    void Prepare() override;
 
     ClipId LoadClip(std::string_view resourcePath) override;
     void Play(ClipId clip) override;
@@ -29,7 +34,8 @@ public:
     static constexpr int Channels = 16;
 
 private:
-    bool open = false;
+    const MixerLibrary* mixer = nullptr;  // the open mixer; null until then, or without sound
+    bool tried = false;
     bool ownsSdl = false;  // made without a window: SDL itself ends with us
     bool volumeOn = true;
     std::map<std::string, ClipId, std::less<>> ids;

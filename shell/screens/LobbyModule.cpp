@@ -121,6 +121,9 @@ void LobbyModule::Start() {
 }
 
 platform::Sequence LobbyModule::Loading() {
+    // The sound opens behind the progress bar, once the first frame is on screen.
+    co_await platform::NextFrame();
+    platform::Audio().Prepare();
     if (!progressImage) {
         co_await platform::WaitSeconds(kFillSeconds + kHoldSeconds + kLastSeconds + kAfterFullSeconds);
         StartGame();

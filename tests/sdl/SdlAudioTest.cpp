@@ -47,6 +47,8 @@ TEST_F(AudioOutputs, MixerLoadsPlaysAndStopsClipsAndReportsMissingOnesOnce) {
     {
         LogCapture log;
         SdlAudio audio;
+        EXPECT_FALSE(audio.IsOpen()) << "the device waits until it is first needed";
+        audio.Prepare();
         ASSERT_TRUE(audio.IsOpen()) << "the dummy audio driver should open";
         const auto click = audio.LoadClip("Sounds/CommonBtnClick");
         EXPECT_NE(click, AudioOutput::NoClip);
