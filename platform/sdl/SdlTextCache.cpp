@@ -114,7 +114,11 @@ SdlTextCache::Rendered SdlTextCache::Render(const TextRequest& request) {
             SDL_Surface* surface = nullptr;
             if (plain.primary) {
                 const auto lines = TtfLayoutLines(plain, request.text, request.wrapPixels);
-                surface = TtfRenderLines(drawing, lines, request.align, TTF_FontLineSkip(plain.primary));
+                // A tight box keeps what the outline adds around it; a face's own box keeps it anyway.
+                const TtfLineBox box = TtfLineBoxOf(plain, size);
+                const int most =
+                    box.cutTop > 0 ? static_cast<int>(lines.size()) * box.lineSkip + 2 * request.outlinePixels : 0;
+                surface = TtfRenderLines(drawing, lines, request.align, box, most);
             }
             if (surface) {
                 rendered.texture = SDL_CreateTextureFromSurface(renderer, surface);

@@ -45,7 +45,7 @@ Vec2 SdlTextMeasurer::Measure(std::string_view utf8, float fontSize, bool bold, 
     const auto lines = TtfLayoutLines(faces, utf8, static_cast<int>(std::max(0.0f, wrapWidth)));
     float widest = 0;
     for (const TextLine& line : lines) widest = std::max(widest, line.width);
-    return {widest, static_cast<float>(TtfBlockHeight(faces, lines.size()))};
+    return {widest, static_cast<float>(TtfBlockHeight(faces, lines.size(), size))};
 }
 
 }  // namespace platform

@@ -47,13 +47,24 @@ std::vector<TextLine> TtfLayoutLines(const TtfFaces& faces, std::string_view tex
                            [&faces](std::string_view line) { return TtfLineWidth(faces, line); });
 }
 
-int TtfBlockHeight(const TtfFaces& faces, std::size_t lineCount) {
-    return static_cast<int>(lineCount) * TTF_FontLineSkip(faces.primary);
+TtfLineBox TtfLineBoxOf(const TtfFaces& faces, int pixelSize) {
+    const int skip = TTF_FontLineSkip(faces.primary);
+    if (pixelSize <= 0 || skip <= pixelSize * 8 / 5) return {skip, 0};
+    // The letters of the game's Arabic texts reach 0.94 em above the baseline (alef with hamza) and
+    // 0.42 em below (yeh); the texts carry no stacked vowel marks.
+    const int above = (pixelSize * 98 + 99) / 100, below = (pixelSize * 47 + 99) / 100;
+    return {above + below, std::max(0, TTF_FontAscent(faces.primary) - above)};
 }
 
-SDL_Surface* TtfRenderLines(const TtfFaces& faces, const std::vector<TextLine>& lines, int align, int lineSkip) {
+int TtfBlockHeight(const TtfFaces& faces, std::size_t lineCount, int pixelSize) {
+    return static_cast<int>(lineCount) * TtfLineBoxOf(faces, pixelSize).lineSkip;
+}
+
+SDL_Surface* TtfRenderLines(const TtfFaces& faces, const std::vector<TextLine>& lines, int align, const TtfLineBox& box,
+                            int maxHeight) {
     const SDL_Color white{255, 255, 255, 255};
-    const int ascent = TTF_FontAscent(faces.primary);
+    const int lineSkip = box.lineSkip;
+    const int ascent = TTF_FontAscent(faces.primary) - box.cutTop;
     struct Piece {
         SDL_Surface* surface;
         std::size_t line;
@@ -75,6 +86,7 @@ SDL_Surface* TtfRenderLines(const TtfFaces& faces, const std::vector<TextLine>& 
         width = std::max(width, lineWidths[n]);
         height = std::max(height, top + lineSkip);
     }
+    if (maxHeight > 0) height = std::min(height, maxHeight);
     SDL_Surface* block = width > 0 && height > 0
                              ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
                              : nullptr;

@@ -4,6 +4,7 @@
 #include "platform/engine/templates/ComponentReaders.h"
 #include "shell/localization/EnglishOnlyWidget.h"
 #include "shell/localization/LanguageText.h"
+#include "shell/localization/RightToLeftLayout.h"
 
 namespace shell {
 
@@ -17,6 +18,8 @@ void RegisterLocalizationComponents(platform::ComponentReaders& readers) {
                      });
     readers.Register("EnglishOnly", [](platform::Element& element, const platform::JsonFields&,
                                        platform::TemplateBuild&) { element.AddComponent<EnglishOnlyWidget>(); });
+    readers.Register("RightToLeftLayout", [](platform::Element& element, const platform::JsonFields&,
+                                             platform::TemplateBuild&) { element.AddComponent<RightToLeftLayout>(); });
 }
 
 }  // namespace shell

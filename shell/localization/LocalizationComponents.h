@@ -1,6 +1,6 @@
 #pragma once
 // Lets templates name the localization components: "LanguageText" with "File", "Key" and
-// "isToUpper", and "EnglishOnly". Call once at start-up, before templates are loaded.
+// "isToUpper", "EnglishOnly" and "RightToLeftLayout". Call once at start-up, before templates are loaded.
 namespace platform {
 class ComponentReaders;
 }

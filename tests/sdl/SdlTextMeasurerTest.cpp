@@ -91,3 +91,24 @@ TEST_F(SdlTextMeasuring, LatinInsideArabicUsesTheLatinFaceOnWrappedLines) {
 }
 
 }  // namespace
+
+// Noto Sans Arabic leaves room for stacked marks (over two ems a line); the game's Arabic has none, so a
+// line takes about what a Latin line of its size takes, and a label fits the box a Latin one fits.
+TEST_F(SdlTextMeasuring, AnArabicLineIsAsTallAsItsLettersNotItsFacesRoom) {
+    SdlTextMeasurer measurer;
+    const std::string arabic = shell::ArabicRevertUtil::Fix("إيقاف مؤقت الجولة يحصل");
+    const float latin = measurer.Measure("Paused", 32, false, 0).y;
+    const float oneLine = measurer.Measure(arabic, 32, false, 0).y;
+    EXPECT_LE(oneLine, 32 * 1.5f);
+    EXPECT_GE(oneLine, latin);
+    EXPECT_EQ(measurer.Measure(arabic + "\n" + arabic, 32, false, 0).y, 2 * oneLine);
+
+    // The window draws it at the measured height.
+    SdlTextCache cache(renderer);
+    TextLookup request;
+    request.text = arabic;
+    request.pixelSize = 32;
+    const auto& drawn = cache.Get(request);
+    ASSERT_NE(drawn.texture, nullptr);
+    EXPECT_EQ(drawn.height, static_cast<int>(oneLine));
+}
