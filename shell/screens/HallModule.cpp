@@ -14,6 +14,7 @@
 #include "platform/time/SequenceWaits.h"
 #include "progress/stats/PlayerStatsInfo.h"
 #include "services/analytics/LogManager.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
 #include "shell/settings/GameData.h"
 #include "shell/settings/PlayPrefConstant.h"
@@ -102,7 +103,10 @@ void HallModule::ShowMode() {
 
 void HallModule::Refresh() {
     MaxScores = GameConst::GetTotalScoreList();
-    if (Scores_Text) Scores_Text->SetText(std::to_string(MaxScores[static_cast<std::size_t>(ScoresIndex)]));
+    // In the current language's digits, like the table's target.
+    if (Scores_Text)
+        Scores_Text->SetText(
+            shell::ComposeForCurrentLanguage({std::to_string(MaxScores[static_cast<std::size_t>(ScoresIndex)])}));
 }
 
 void HallModule::OnClickAdd() {
