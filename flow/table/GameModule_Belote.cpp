@@ -276,12 +276,43 @@ void GameModule_Belote::SetExpInfo() {
     const ExperienceView view = ExperienceSource() ? ExperienceSource()() : ExperienceView{};
     const int needed = view.needed > 0 ? view.needed : 1;
     if (expBar) expBar->SetFillAmount(static_cast<float>(view.gained) / static_cast<float>(needed));
+    SetExpTexts(view);
+}
+
+void GameModule_Belote::SetExpTexts(const ExperienceView& view) {
+    const int needed = view.needed > 0 ? view.needed : 1;
     SetText(percent, Shown(fmt::format("{}/{}", view.gained, needed)));
     SetText(levelText, Shown(view.level));
     if (levelImage) {
         levelImage->SetSprite(themes::SpriteManger::GetLanguageSprite("Lv"));
         levelImage->SetNativeSize();
     }
+}
+
+void GameModule_Belote::PlayExpBarAnimation(bool levelUp) {
+    if (!expBar) {
+        SetExpInfo();
+        return;
+    }
+    const ExperienceView view = ExperienceSource() ? ExperienceSource()() : ExperienceView{};
+    const float share = static_cast<float>(view.gained) / static_cast<float>(view.needed > 0 ? view.needed : 1);
+    platform::Tweens().Kill(expBar);
+    platform::TweenSequence fill = platform::Tweens().NewSequence();
+    const platform::LifeWatch alive = Watch();
+    auto writeLevel = [this, alive, view] {
+        if (!platform::Expired(alive)) SetExpTexts(view);
+    };
+    if (levelUp) {
+        fill.Append(platform::FillTo(*expBar, 1, 0.2));
+        fill.AppendInterval(0.1);
+        fill.Append(platform::FillTo(*expBar, 0, 0.01));
+        fill.AppendCallback(writeLevel);
+        fill.Append(platform::FillTo(*expBar, share, 0.2));
+    } else {
+        fill.Append(platform::FillTo(*expBar, share, 0.4));
+        fill.AppendCallback(writeLevel);
+    }
+    fill.SetTarget(expBar).SetLink(expBar->GetElement().Watch());
 }
 
 void GameModule_Belote::ShowContract(int seat, rules::BidScore level, rules::CardSuit suit) {
@@ -344,11 +375,17 @@ void GameModule_Belote::ShowHint(const std::string& text, double seconds) {
     players::TipsManager::GetInstance().ShowText(text, seconds, true);
 }
 
-void GameModule_Belote::CloseHint() { players::TipsManager::GetInstance().CloseTips(); }
+void GameModule_Belote::CloseHint() {
+    players::TipsManager::GetInstance().CloseTips();
+}
 
-void GameModule_Belote::HideHintNow() { players::TipsManager::GetInstance().RemoveNow(); }
+void GameModule_Belote::HideHintNow() {
+    players::TipsManager::GetInstance().RemoveNow();
+}
 
-bool GameModule_Belote::HintShowing() const { return players::TipsManager::GetInstance().IsShowing(); }
+bool GameModule_Belote::HintShowing() const {
+    return players::TipsManager::GetInstance().IsShowing();
+}
 
 void GameModule_Belote::PlayTipAnimation(int seat) {
     if (seat < 0 || seat > 3) return;

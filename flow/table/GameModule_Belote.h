@@ -78,6 +78,10 @@ public:
     void SetInitTrumpCard();
     void SetFirstPlayer();
     void SetExpInfo();
+    // The bar moves to the award: after a level-up it fills, empties and fills to the new level's
+    // share; otherwise it fills to the new share. The level and the numbers change as it arrives.
+    void PlayExpBarAnimation(bool levelUp);
+    void SetExpTexts(const ExperienceView& view);
     void UpdateHeadImage(int itemIndex);
     void ShowContract(int seat, rules::BidScore level, rules::CardSuit suit);
     void ShowCoincheMark(int seat, bool surcoinche);

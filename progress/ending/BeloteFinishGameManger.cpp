@@ -199,7 +199,7 @@ platform::Sequence BeloteFinishGameManger::Present(int award, bool levelUp) {
         co_await ShownFor(kExpLightSeconds);
         light->Destroy();
     }
-    if (table) table->SetExpInfo();
+    if (table) table->PlayExpBarAnimation(levelUp);
 
     // A new level: its banner, until tapped or its time is up.
     if (levelUp) {
