@@ -40,8 +40,8 @@ TEST_F(SoundClipsTest, EverySoundTypeHasAnAudibleClipWhereThePlayerLooks) {
         ASSERT_TRUE(bytes) << name;
         if (file->extension() == ".wav") {
             EXPECT_GT(WavPeak(*bytes), 0.3) << name;
-            // Effects stay short: at most about two seconds of 44.1 kHz mono.
-            EXPECT_LT(bytes->size(), 44u + 2u * 44100u * 2u + 4096u) << name;
+            // Effects stay short: at most about two seconds of 22.05 kHz mono.
+            EXPECT_LT(bytes->size(), 44u + 2u * 22050u * 2u + 4096u) << name;
         } else {
             EXPECT_EQ(file->extension(), ".ogg") << name;
             EXPECT_EQ(bytes->compare(0, 4, "OggS"), 0) << name;
