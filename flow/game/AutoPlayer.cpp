@@ -16,12 +16,17 @@
 namespace flow {
 namespace {
 
-platform::Element* FindShown(platform::Element& root, std::string_view name) {
-    if (!root.ActiveInHierarchy()) return nullptr;
-    if (root.Name() == name) return &root;
-    for (std::size_t i = root.ChildCount(); i-- > 0;)
-        if (platform::Element* found = FindShown(*root.Child(i), name)) return found;
+// Below an active element, an element is shown when it is active itself.
+platform::Element* FindShownBelow(platform::Element& element, std::string_view name) {
+    if (!element.ActiveSelf()) return nullptr;
+    if (element.Name() == name) return &element;
+    for (std::size_t i = element.ChildCount(); i-- > 0;)
+        if (platform::Element* found = FindShownBelow(*element.Child(i), name)) return found;
     return nullptr;
+}
+
+platform::Element* FindShown(platform::Element& root, std::string_view name) {
+    return root.ActiveInHierarchy() ? FindShownBelow(root, name) : nullptr;
 }
 
 void Queue(platform::PointerInput::Phase phase, platform::Vec2 canvasPoint) {

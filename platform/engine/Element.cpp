@@ -202,21 +202,33 @@ void Element::DestroyComponent(Component& component) {
 
 void Element::RunFrameUpdates(Element& root, const GameClock& clock) {
     if (!root.activeInHierarchy || root.destroyed) return;
-    // Snapshot by watch: components and children may come and go while we walk.
+    // A root has no parent to keep it until the end of the frame: what it runs may free it outright.
     const LifeWatch rootAlive = root.Watch();
-    for (std::size_t i = 0; i < root.components.size(); ++i) {
-        root.components[i]->RunFrame(clock);
-        if (Expired(rootAlive) || !root.activeInHierarchy) return;
+    root.UpdateSubtree(clock, &rootAlive);
+}
+
+void Element::UpdateSubtree(const GameClock& clock, const LifeWatch* alive) {
+    // Below the root a destroyed element stays in memory until the end of the frame, so the flags are
+    // safe to read; only the root needs its watch.
+    const auto stopped = [this, alive] { return (alive && Expired(*alive)) || destroyed || !activeInHierarchy; };
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        components[i]->RunFrame(clock);
+        if (stopped()) return;
     }
-    std::vector<Element*> snapshot;
-    snapshot.reserve(root.children.size());
-    for (const auto& child : root.children) snapshot.push_back(child.get());
-    for (Element* child : snapshot) {
-        // A destroyed child stays in memory until the end of the frame, so checking the flag is safe.
-        if (child->destroyed || child->parent != &root) continue;
-        RunFrameUpdates(*child, clock);
-        if (Expired(rootAlive) || !root.activeInHierarchy) return;
+    if (children.empty()) return;
+    // Children may come and go while we walk: walk a snapshot, kept on one shared stack so that a frame
+    // allocates nothing once the stack has grown to the tree's size.
+    static std::vector<Element*> pending;
+    const std::size_t begin = pending.size();
+    for (const auto& child : children) pending.push_back(child.get());
+    const std::size_t end = pending.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        Element* child = pending[i];
+        if (!child->destroyed && child->parent == this && child->activeInHierarchy)
+            child->UpdateSubtree(clock, nullptr);
+        if (stopped()) break;
     }
+    pending.resize(begin);
 }
 
 // ---------------------------------------------------------------- placement

@@ -181,6 +181,7 @@ private:
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
     void NotifyActivity(bool nowActive);
+    void UpdateSubtree(const GameClock& clock, const LifeWatch* alive);
     void RunDestroyHooks();
     std::unique_ptr<Element> DetachFromParent();
     LayoutRect ParentRect() const;
