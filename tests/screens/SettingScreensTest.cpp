@@ -322,26 +322,31 @@ TEST(ChildScrollTest, OnlyMostlyVerticalMovesScroll) {
         EXPECT_EQ(shell::ChildScroll::IsVerticalMove(c.move), c.vertical) << c.move.x << ", " << c.move.y;
 }
 
-TEST_F(SettingScreensTest, AVerticalDragScrollsTheListAndASidewaysOneSlidesTheSwitch) {
+TEST_F(SettingScreensTest, ASidewaysDragSlidesASwitchAndAVerticalOneScrollsTheList) {
     shell::SettingModule& screen = OpenSettings();
+    // A list longer than its view, as a longer list of settings would be.
     platform::Element& content = *Widget(screen, "SettingScroll#").Find("Content");
-    platform::Switch& speed = SwitchOf(screen, "GameModeSlider#");
+    content.SetSizeDelta(content.SizeDelta() + platform::Vec2{0, 300});
     const platform::Vec2 start = content.AnchoredPosition();
-    const platform::Vec2 knob = speed.GetElement().WorldPosition();
 
-    backend->DragCanvas(knob, knob + platform::Vec2{0, 200});  // up, starting on the switch
-    Frames(30);
-    EXPECT_GT(content.AnchoredPosition().y, start.y);
-    EXPECT_EQ(speed.Value(), 0);
-    EXPECT_TRUE(speed.Interactable());
-
-    // Hints: 0 is on, so sliding the knob right turns them off.
+    // Hints: 0 is on, so sliding the knob right turns them off; the list stays.
     platform::Switch& hints = SwitchOf(screen, "TipsOpenSlider#");
     const platform::Vec2 at = hints.GetElement().WorldPosition();
     backend->DragCanvas(at - platform::Vec2{40, 0}, at + platform::Vec2{60, 0});
     Frames(2);
     EXPECT_EQ(hints.Value(), 1);
     EXPECT_FALSE(shell::GameConst::GetInstance().tipsOpen);
+    EXPECT_EQ(content.AnchoredPosition().y, start.y);
+
+    // Up, starting on the speed switch: the list scrolls and the switch stays where it was.
+    platform::Switch& speed = SwitchOf(screen, "GameModeSlider#");
+    const platform::Vec2 knob = speed.GetElement().WorldPosition();
+    backend->DragCanvas(knob, knob + platform::Vec2{0, 200});
+    Frames(30);
+    EXPECT_GT(content.AnchoredPosition().y, start.y);
+    EXPECT_EQ(speed.Value(), 0);
+    EXPECT_FALSE(shell::GameConst::GetInstance().quickGame);
+    EXPECT_TRUE(speed.Interactable());
 }
 
 }  // namespace
