@@ -222,6 +222,27 @@ TEST_F(SettingScreensTest, TheRulesButtonOpensTheBookOfTheCurrentMode) {
     EXPECT_EQ(books[0]->opened, 0);
 }
 
+TEST_F(SettingScreensTest, TheHomePanelButtonsReportThemselvesAndOpenWhatIsThere) {
+    struct Case {
+        const char* button;
+        const char* logged;
+    };
+    // Screens not part of this build (style, rules) leave the button answering and the panel open; the
+    // game settings screen comes last, as it takes the taps from then on.
+    const Case cases[] = {{"StyleBtn#", "\"Style\""},
+                          {"Privacy#", "\"Private\""},
+                          {"RulesBtn#", "\"Rule\""},
+                          {"GameSettingBtn#", "\"Games\""}};
+    shell::HomeSettingModule& home = OpenHome();
+    for (const Case& c : cases) {
+        const int before = EventsNamed(c.logged);
+        Tap(home, c.button);
+        EXPECT_EQ(EventsNamed(c.logged), before + 2) << c.button;  // both services
+        EXPECT_TRUE(IsOpen(home)) << c.button;
+    }
+    EXPECT_TRUE(IsOpen(*ui::UIManager::GetInstance().FindModule(shell::SettingModule::ModuleName)));
+}
+
 TEST_F(SettingScreensTest, TappingTheCurrentLanguageStillReloadsPicturesAndNames) {
     shell::SettingModule& screen = OpenSettings();
     Tap(screen, "LanguageBtn#");
