@@ -1,5 +1,6 @@
 #include "shell/screens/ChildScroll.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>

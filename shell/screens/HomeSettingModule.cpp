@@ -1,5 +1,6 @@
 #include "shell/screens/HomeSettingModule.h"
 
+#include "platform/core/Log.h"
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"

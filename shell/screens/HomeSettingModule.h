@@ -43,8 +43,6 @@ public:
     void OnBannerAdShow();
     void OffBannerAdShow();
 
-    bool IsClosing() const { return closing; }
-
 protected:
     void OnModuleCreated() override;
     void OnEnable() override;

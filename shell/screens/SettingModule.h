@@ -61,7 +61,6 @@ public:
     void SetActiveStart();
 
     ui::UIView* SettingPanelView() const { return settingPanel; }
-    bool IsClosing() const { return closing; }
 
 protected:
     void OnModuleCreated() override;
