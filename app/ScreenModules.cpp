@@ -8,7 +8,10 @@
 #include "progress/ending/SettlementScoreModule.h"
 #include "shell/localization/LocalizationComponents.h"
 #include "shell/screens/HallModule.h"
+#include "shell/screens/HomeSettingModule.h"
 #include "shell/screens/LobbyModule.h"
+#include "shell/screens/SettingInputComponents.h"
+#include "shell/screens/SettingModule.h"
 #include "shell/screens/StartDialogs.h"
 #include "shell/ui/UIManager.h"
 
@@ -16,6 +19,7 @@ namespace app {
 
 void RegisterScreenModules() {
     shell::RegisterLocalizationComponents(platform::ComponentReaders::GetInstance());
+    shell::RegisterSettingInputComponents(platform::ComponentReaders::GetInstance());
     ui::UIManager& modules = ui::UIManager::GetInstance();
     modules.RegisterModuleType<shell::LobbyModule>(shell::LobbyModule::ModuleName);
     modules.RegisterModuleType<shell::HallModule>(shell::HallModule::ModuleName);
@@ -28,6 +32,8 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<flow::InitParamsModule>(flow::InitParamsModule::ModuleName);
     modules.RegisterModuleType<progress::SettlementScoreModule>(progress::SettlementScoreModule::ModuleName);
     modules.RegisterModuleType<progress::GameOverModule>(progress::GameOverModule::ModuleName);
+    modules.RegisterModuleType<shell::HomeSettingModule>(shell::HomeSettingModule::ModuleName);
+    modules.RegisterModuleType<shell::SettingModule>(shell::SettingModule::ModuleName);
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "platform/engine/components/Text.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/SequenceWaits.h"
+#include "progress/animations/AnimationManager.h"
 #include "progress/stats/PlayerStatsInfo.h"
 #include "services/analytics/LogManager.h"
 #include "shell/localization/TextComposition.h"
@@ -98,7 +99,16 @@ void HallModule::OpenModuleView() {
 
 void HallModule::ShowMode() {
     if (tableLogo) tableLogo->SetSprite(themes::SpriteManger::GetGameModeSprite("logo_hall"));
+    ShowModeButton();
+}
+
+void HallModule::ShowModeButton() {
     if (modeImage) modeImage->SetSprite(themes::SpriteManger::GetGameModeSprite("GameMode"));
+}
+
+void HallModule::RefreshMode() {
+    Refresh();
+    ShowModeButton();
 }
 
 void HallModule::Refresh() {
@@ -134,8 +144,9 @@ void HallModule::OnClickGameMode() {
     settings.gameMode =
         settings.gameMode == platform::GameMode::Belote ? platform::GameMode::Coinche : platform::GameMode::Belote;
     GameConst::SaveGameSetting();
-    ShowMode();
-    Refresh();
+    RefreshMode();
+    if (progress::AnimationManager* animations = progress::AnimationManager::GetInstance())
+        animations->GameModeLogeChange();
     if (modeBtn) platform::PunchScale(modeBtn->GetElement(), {0.1f, 0.1f, 0}, 0.3, 6);
 }
 

@@ -40,6 +40,9 @@ public:
     void OnClickPersonInfo();
     void OnClickGameMode();
     void Refresh();
+    // After a mode or language change: the mode's target list at the same place and the mode button's
+    // picture; the logo follows through its flip.
+    void RefreshMode();
     // The back key on the home screen: the quit dialog.
     void CloseThisView() override;
 
@@ -55,6 +58,7 @@ private:
     void ShowTipCoinche();
     void OffTipCoinche();
     void ShowMode();
+    void ShowModeButton();
 
     platform::Image* bgMask = nullptr;
     platform::Image* tableLogo = nullptr;
