@@ -296,3 +296,43 @@ TEST(StyleUnlocks, StoredTextsReadAsTheyCanAndWriteBack) {
 }
 
 }  // namespace
+
+// Pictures of the style screen for looking at them: BELOTE_STYLE_SHOTS names a folder, and each language
+// gets the locked screen, the screen with everything unlocked and other choices picked, and the hall
+// and the table after the change.
+TEST_F(StyleScreen, PicturesForLookingAt) {
+    const char* folder = std::getenv("BELOTE_STYLE_SHOTS");
+    if (!folder) GTEST_SKIP() << "BELOTE_STYLE_SHOTS is not set";
+    const std::filesystem::path out(folder);
+    std::filesystem::create_directories(out);
+    const auto shoot = [&](const std::string& name) {
+        Frames(40);
+        EXPECT_TRUE(platform::SaveDrawListPicture(backend->LastDrawList(), platform::CurrentScene().Screen(),
+                                                  out / (name + ".png")))
+            << name;
+    };
+    for (const char* language : {"en", "fr", "ar", "de"}) {
+        Restart(language);
+        Open();
+        shoot(std::string("style_locked_") + language);
+        for (const char* cover : {"UnlockBg1#", "UnlockBg2#", "UnlockSuit1#"}) {
+            Tap(cover);
+            ui::ActionManager::VideoADReward();
+        }
+        players::TipsManager::GetInstance().CloseTips();
+        Frames(60);
+        Tap("Theme2#");
+        Tap("CardBG1#");
+        shoot(std::string("style_unlocked_") + language);
+        Tap("Theme1#");
+        Tap("CardBG2#");
+        shoot(std::string("style_picked_") + language);
+        Tap("BackBtn#");
+        shoot(std::string("hall_after_") + language);
+        ui::UIManager::GetInstance().OpenModule("GameModule");
+        shoot(std::string("table_after_") + language);
+        platform::Preferences().DeleteKey(GameData::unlockThemeKey);
+        platform::Preferences().DeleteKey(GameData::unlockCarSuitKey);
+        std::filesystem::remove(platform::DataFolder() / "GameSetting.xml");
+    }
+}
