@@ -3,9 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "app/GameServices.h"
 #include "app/ScreenModules.h"
+#include "app/StartScreens.h"
+#include "flow/game/GameFSM.h"
+#include "flow/table/CardInstance.h"
 #include "platform/core/AnalyticsSink.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/FileRead.h"
@@ -112,6 +117,28 @@ protected:
         return platform::ReadWholeFile(platform::DataFolder() / "GameSetting.xml").value_or("");
     }
     static bool HintShows() { return players::TipsManager::GetInstance().IsShowing(); }
+    // A game started by the hall's start button, run until the human's cards show their faces.
+    void PlayUntilFacesShow() {
+        auto* game = platform::CurrentScene().SystemRoot().CreateChild("GameFSM")->AddComponent<flow::GameFSM>();
+        app::ConnectStartScreens(*game, false);
+        // The machine goes through the lobby to the hall first.
+        for (int frame = 0; frame < 60 * 30 && game->stateName != "initParam"; ++frame) Frames(1);
+        ASSERT_EQ(game->stateName, "initParam");
+        Frames(30);
+        ASSERT_TRUE(Tap("StartBtn#"));
+        for (int frame = 0; frame < 60 * 60 && ShownFaces().empty(); ++frame) Frames(1);
+    }
+    // The textures of the cards on the table that show their face.
+    static std::vector<std::string> ShownFaces() {
+        std::vector<std::string> faces;
+        const std::function<void(const Element&)> walk = [&](const Element& e) {
+            if (const auto* card = e.GetComponent<flow::CardInstance>(); card && card->isShowingCardFace)
+                faces.push_back(e.GetComponent<platform::Image>()->GetSprite().texture);
+            for (std::size_t i = 0; i < e.ChildCount(); ++i) walk(*e.Child(i));
+        };
+        walk(platform::CurrentScene().GameCanvasRoot());
+        return faces;
+    }
     // A payout of the rewarded video for this reward.
     static void Payout(RewardType reward) {
         ADClient::rewardType = reward;
@@ -249,6 +276,12 @@ TEST_F(StyleScreen, APickedCardDesignIsSavedAndDrawsTheNextCards) {
     EXPECT_NE(french.find("France"), std::string::npos) << french;
     ASSERT_TRUE(Tap("CardBG2#"));  // again: nothing more
     EXPECT_EQ(Sent("Style_CardDeck"), 2);
+
+    ASSERT_TRUE(Tap("BackBtn#"));
+    PlayUntilFacesShow();
+    const std::vector<std::string> faces = ShownFaces();
+    ASSERT_FALSE(faces.empty()) << "no card was dealt face up";
+    for (const std::string& face : faces) EXPECT_NE(face.find("France"), std::string::npos) << face;
 }
 
 TEST_F(StyleScreen, TheBackKeyAndTheBackButtonCloseTheScreen) {
@@ -329,7 +362,7 @@ TEST_F(StyleScreen, PicturesForLookingAt) {
         shoot(std::string("style_picked_") + language);
         Tap("BackBtn#");
         shoot(std::string("hall_after_") + language);
-        ui::UIManager::GetInstance().OpenModule("GameModule");
+        PlayUntilFacesShow();
         shoot(std::string("table_after_") + language);
         platform::Preferences().DeleteKey(GameData::unlockThemeKey);
         platform::Preferences().DeleteKey(GameData::unlockCarSuitKey);
