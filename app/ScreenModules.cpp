@@ -7,6 +7,7 @@
 #include "progress/ending/GameOverModule.h"
 #include "progress/ending/SettlementScoreModule.h"
 #include "shell/localization/LocalizationComponents.h"
+#include "shell/screens/ChangeThemModule.h"
 #include "shell/screens/HallModule.h"
 #include "shell/screens/HomeSettingModule.h"
 #include "shell/screens/LobbyModule.h"
@@ -34,6 +35,7 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<progress::GameOverModule>(progress::GameOverModule::ModuleName);
     modules.RegisterModuleType<shell::HomeSettingModule>(shell::HomeSettingModule::ModuleName);
     modules.RegisterModuleType<shell::SettingModule>(shell::SettingModule::ModuleName);
+    modules.RegisterModuleType<shell::ChangeThemModule>(shell::ChangeThemModule::ModuleName);
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
+#include "shell/themes/ThemeChangeEvent.h"
 #include "shell/ui/SoundManager.h"
 #include "shell/ui/UIManager.h"
 
@@ -148,6 +149,12 @@ void GameModule_Belote::OnModuleCreated() {
     shell::GameConst::GameConfigSetting();  // the game clock and the volume
     isLookingOther = false;
     SetExpInfo();
+    // A theme picked on the style screen shows at once, also on a table waiting behind the hall.
+    const platform::LifeWatch alive = Watch();
+    themes::ThemeChangeEvent::Add([this, alive](int theme) {
+        if (!platform::Expired(alive) && tableBg)
+            tableBg->SetSprite(themes::SpriteManger::GetThemeSprite(themes::ThemeBackgroundName(theme)));
+    });
 }
 
 void GameModule_Belote::OnDestroy() {

@@ -20,6 +20,7 @@
 #include "shell/settings/GameData.h"
 #include "shell/settings/PlayPrefConstant.h"
 #include "shell/themes/SpriteManger.h"
+#include "shell/themes/ThemeChangeEvent.h"
 #include "shell/ui/SoundManager.h"
 #include "shell/ui/UIManager.h"
 #include "shell/ui/UIViewController.h"
@@ -69,6 +70,11 @@ void HallModule::OnModuleCreated() {
     on(personInfoBtn, &HallModule::OnClickPersonInfo);
     on(modeBtn, &HallModule::OnClickGameMode);
     if (GameModeSettingTips) GameModeSettingTips->SetActive(false);
+    // A theme picked on the style screen shows at once behind it.
+    themes::ThemeChangeEvent::Add([this, alive](int theme) {
+        if (!platform::Expired(alive) && bgMask)
+            bgMask->SetSprite(themes::SpriteManger::GetThemeSprite(themes::ThemeBackgroundName(theme)));
+    });
 }
 
 void HallModule::Start() {
