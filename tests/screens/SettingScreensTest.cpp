@@ -227,8 +227,8 @@ TEST_F(SettingScreensTest, TheHomePanelButtonsReportThemselvesAndOpenWhatIsThere
         const char* button;
         const char* logged;
     };
-    // Screens not part of this build (style, rules) leave the button answering and the panel open; the
-    // game settings screen comes last, as it takes the taps from then on.
+    // The panel stays open under what a button opens; the back key closes that screen again, so the
+    // next button is tapped on the panel.
     const Case cases[] = {{"StyleBtn#", "\"Style\""},
                           {"Privacy#", "\"Private\""},
                           {"RulesBtn#", "\"Rule\""},
@@ -239,6 +239,11 @@ TEST_F(SettingScreensTest, TheHomePanelButtonsReportThemselvesAndOpenWhatIsThere
         Tap(home, c.button);
         EXPECT_EQ(EventsNamed(c.logged), before + 2) << c.button;  // both services
         EXPECT_TRUE(IsOpen(home)) << c.button;
+        if (std::string(c.button) == "GameSettingBtn#") break;
+        if (ui::UIViewController::GetInstance()->Top() != &home) {
+            backend->BackKey();
+            Seconds(1.5);
+        }
     }
     EXPECT_TRUE(IsOpen(*ui::UIManager::GetInstance().FindModule(shell::SettingModule::ModuleName)));
 }
