@@ -151,16 +151,23 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
             double turn = angle;
             SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
             SDL_BlendMode drawnBlend = blend;
-            const int pw = static_cast<int>(std::lround(dst.w)), ph = static_cast<int>(std::lround(dst.h));
             const bool turned = std::fabs(angle) >= 1e-3 || mirrored;
+            // An upright copy takes whole pixels from its rounded edges, not from its rounded centre and
+            // size, so the pieces of a sliced frame meet without a seam.
+            const SDL_FRect edges{std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w) - std::round(dst.x),
+                                  std::round(dst.y + dst.h) - std::round(dst.y)};
+            const int pw = static_cast<int>(turned ? std::lround(dst.w) : edges.w);
+            const int ph = static_cast<int>(turned ? std::lround(dst.h) : edges.h);
             if (scaledCopies && picture && (pw != src.w || ph != src.h || turned)) {
                 const SdlScaledCopies::Kept kept = scaledCopies->Get(source, src, pw, ph, angle, flip);
                 if (kept.texture) {
                     // Made to measure: upright, whole pixels, a plain pixel copy.
                     drawn = kept.texture;
                     part = nullptr;
-                    dst = {std::round(centre.x - kept.width / 2.0f), std::round(centre.y - kept.height / 2.0f),
-                           static_cast<float>(kept.width), static_cast<float>(kept.height)};
+                    dst = turned ? SDL_FRect{std::round(centre.x - kept.width / 2.0f),
+                                             std::round(centre.y - kept.height / 2.0f), static_cast<float>(kept.width),
+                                             static_cast<float>(kept.height)}
+                                 : edges;
                     turn = 0;
                     flip = SDL_FLIP_NONE;
                     if (turned) drawnBlend = SDL_BLENDMODE_BLEND;  // its corners are see-through
