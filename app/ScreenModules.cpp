@@ -6,9 +6,11 @@
 #include "platform/engine/templates/ComponentReaders.h"
 #include "progress/ending/GameOverModule.h"
 #include "progress/ending/SettlementScoreModule.h"
+#include "services/rating/RateDialog.h"
 #include "shell/localization/LocalizationComponents.h"
 #include "shell/screens/HallModule.h"
 #include "shell/screens/LobbyModule.h"
+#include "shell/screens/RuleTextPage.h"
 #include "shell/screens/StartDialogs.h"
 #include "shell/ui/UIManager.h"
 
@@ -22,12 +24,16 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<shell::WelcomeModule>(shell::WelcomeModule::ModuleName);
     modules.RegisterModuleType<shell::QuitGameModule>(shell::QuitGameModule::ModuleName);
     modules.RegisterModuleType<shell::DefaultModule>(shell::DefaultModule::ModuleName);
+    modules.RegisterModuleType<shell::BasicRulesModule>(shell::BasicRulesModule::ModuleName);
+    modules.RegisterModuleType<shell::TerminologyModule>(shell::TerminologyModule::ModuleName);
+    modules.RegisterModuleType<shell::RuleIntroductionModule>(shell::RuleIntroductionModule::ModuleName);
     modules.RegisterModuleType<flow::GameModule_Belote>(flow::GameModule_Belote::ModuleName);
     modules.RegisterModuleType<flow::SelectTrumpCardModule>(flow::SelectTrumpCardModule::ModuleName);
     modules.RegisterModuleType<flow::GoBackHomeModule>(flow::GoBackHomeModule::ModuleName);
     modules.RegisterModuleType<flow::InitParamsModule>(flow::InitParamsModule::ModuleName);
     modules.RegisterModuleType<progress::SettlementScoreModule>(progress::SettlementScoreModule::ModuleName);
     modules.RegisterModuleType<progress::GameOverModule>(progress::GameOverModule::ModuleName);
+    modules.RegisterModuleType<services::RateDialog>(services::RateDialog::ModuleName);
 }
 
 }  // namespace app
