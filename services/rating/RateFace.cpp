@@ -32,9 +32,21 @@ void RateFace::ShowMouth() {
     if (face.mouth) face.mouth->SetLocalScale({1, mood >= 3 ? 1.0f : -1.0f, 1});
 }
 
+std::array<platform::Element*, 9> RateFace::Parts() const {
+    return {face.leftEye,  face.rightEye,  face.leftBrow, face.rightBrow, face.mouth,
+            face.leftHand, face.rightHand, face.leftTear, face.rightTear};
+}
+
 void RateFace::Play(const RateFaceParts& parts, platform::LifeWatch link) {
     Stop();
     face = parts;
+    if (!restTaken) {
+        // Taken once: a face stopped mid-movement must not make that its new rest.
+        const auto all = Parts();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i]) rest[i] = {all[i]->AnchoredPosition(), all[i]->Rotation(), all[i]->LocalScale()};
+        restTaken = true;
+    }
     ShowMouth();
     auto& sequences = platform::Sequences();
     sequences.Start(Blink(), {this, link});
@@ -45,9 +57,16 @@ void RateFace::Play(const RateFaceParts& parts, platform::LifeWatch link) {
 
 void RateFace::Stop() {
     platform::Sequences().StopAll(this);
-    for (platform::Element* part : {face.leftEye, face.rightEye, face.leftBrow, face.rightBrow, face.leftHand,
-                                    face.rightHand, face.leftTear, face.rightTear})
-        if (part) platform::Tweens().Kill(part);
+    const auto all = Parts();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i]) continue;
+        platform::Tweens().Kill(all[i]);
+        if (!restTaken) continue;
+        all[i]->SetAnchoredPosition(rest[i].position);
+        all[i]->SetRotation(rest[i].rotation);
+        all[i]->SetLocalScale(rest[i].scale);
+    }
+    ShowMouth();
 }
 
 platform::Sequence RateFace::Blink() {

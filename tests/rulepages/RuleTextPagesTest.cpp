@@ -3,17 +3,22 @@
 // support mail's capture, address, subject and body.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "app/ScreenModules.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/components/ScrollArea.h"
 #include "platform/engine/components/Text.h"
 #include "platform/engine/text/TextFit.h"
+#include "platform/sdl/SdlOffscreenPicture.h"
 #include "platform/sdl/SdlTextMeasurer.h"
+#include "services/rating/RateDialog.h"
+#include "services/rating/RateStrategy.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/screens/RuleTextPage.h"
 #include "shell/ui/ExternalLinks.h"
@@ -45,6 +50,16 @@ protected:
         return *page;
     }
     static bool Shown(const ui::UIModuleBase& page) { return page.GetElement().ActiveSelf(); }
+
+    // With BELOTE_SHOTS_OUT naming a folder, the screen as drawn now is saved there.
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("BELOTE_SHOTS_OUT");
+        if (!folder) return;
+        backend->Step();
+        fs::create_directories(folder);
+        EXPECT_TRUE(platform::SaveDrawListPicture(backend->LastDrawList(), platform::CurrentScene().Screen(),
+                                                  fs::path(folder) / (name + ".png")));
+    }
 
     static std::string Report(const std::vector<platform::TextFitProblem>& problems) {
         std::string text;
@@ -84,12 +99,14 @@ TEST_F(RuleTextPages, EveryLanguageWrapsTheWholeTextInsideTheScrolledPage) {
         {
             BasicRulesModule& page = Open<BasicRulesModule>();
             ExpectReadable(page, languages.GetBasicRulesStr());
+            Shot(languages.LanguageNames[language] + "_BasicRules");
             page.OnBackBtnClick();
             EXPECT_FALSE(Shown(page));
         }
         {
             TerminologyModule& page = Open<TerminologyModule>();
             ExpectReadable(page, languages.GetTerminologyStr());
+            Shot(languages.LanguageNames[language] + "_Terminology");
             page.OnBackBtnClick();
             EXPECT_FALSE(Shown(page));
         }
@@ -181,6 +198,40 @@ TEST_F(RuleTextPages, TheIntroductionLeadsToBothTextPages) {
     backend->BackKey();
     backend->StepFrames(2);
     EXPECT_FALSE(Shown(intro));
+}
+
+// The rating dialog with both of its cancel words and the feedback button shown, and the
+// introduction, in every language: the template check sees only the words the template holds.
+TEST_F(RuleTextPages, TheRatingDialogAndTheIntroductionFitInEveryLanguageAsShown) {
+    shell::LanguageService& languages = shell::LanguageService::GetInstance();
+    const auto measurer = []() -> platform::TextMeasurer& { return platform::Engine::GetInstance().Measurer(); };
+    for (int language = 0; language < static_cast<int>(languages.LanguageNames.size()); ++language) {
+        const std::string& name = languages.LanguageNames[language];
+        SCOPED_TRACE(name);
+        languages.SetCurrentLanguage(language);
+        RuleIntroductionModule& intro = Open<RuleIntroductionModule>();
+        EXPECT_TRUE(platform::CheckTextFit(intro.GetElement(), measurer()).empty());
+        Shot(name + "_RuleIntroduction");
+        intro.OnBackBtnClick();
+
+        for (int shown : {0, 2}) {  // "Later" at the first showing, "Cancel" at the third
+            services::RateStrategy::SetShowRateCount(shown);
+            platform::Preferences().DeleteKey("HasRateApp_Key");  // cancelled at the third showing before
+            services::RateStrategy::TryShowRateDialog(true, 1);
+            auto* dialog = dynamic_cast<services::RateDialog*>(
+                ui::UIManager::GetInstance().FindModule(services::RateDialog::ModuleName));
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(backend->StepUntil([dialog] { return dialog->StarsTakeTaps(); }, 5));
+            if (shown == 0) Shot(name + "_RateDialog_Asking");
+            ASSERT_TRUE(backend->TapNamed("StarBtn2#"));
+            backend->StepFrames(20);
+            const auto problems = platform::CheckTextFit(dialog->GetElement(), measurer());
+            EXPECT_TRUE(problems.empty()) << Report(problems);
+            Shot(name + "_RateDialog_" + std::to_string(shown + 1));
+            dialog->OnCancelBtnClick();
+            backend->StepFrames(40);
+        }
+    }
 }
 
 }  // namespace
