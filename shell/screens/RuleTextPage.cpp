@@ -1,5 +1,6 @@
 #include "shell/screens/RuleTextPage.h"
 
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -169,6 +170,19 @@ void RuleIntroductionModule::OnModuleCreated() {
     opens(terminologyBtn, TerminologyModule::ModuleName);
     opens(beloteRulesBtn, BeloteBookName);
     opens(coincheRulesBtn, CoincheBookName);
+}
+
+void RuleIntroductionModule::OpenModuleView() {
+    RuleTextPage::OpenModuleView();
+    // Arabic reads from the right, so the first of each pair of buttons sits on the right there.
+    const bool arabic = LanguageService::GetInstance().CurrentLanguage() == AR;
+    for (platform::Button* button : {basicRulesBtn, terminologyBtn, beloteRulesBtn, coincheRulesBtn}) {
+        if (!button) continue;
+        platform::Element& e = button->GetElement();
+        const platform::Vec2 at = e.AnchoredPosition();
+        const bool first = button == basicRulesBtn || button == beloteRulesBtn;
+        e.SetAnchoredPosition({first != arabic ? -std::abs(at.x) : std::abs(at.x), at.y});
+    }
 }
 
 void RuleIntroductionModule::OpenPage(const char* moduleName) {

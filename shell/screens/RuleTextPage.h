@@ -94,6 +94,7 @@ public:
     static constexpr const char* CoincheBookName = "CoincheRulesModule";
     std::string_view KindName() const override { return ModuleName; }
 
+    void OpenModuleView() override;
     void OpenPage(const char* moduleName);
 
 protected:
