@@ -6,11 +6,13 @@
 #include "platform/engine/templates/ComponentReaders.h"
 #include "progress/ending/GameOverModule.h"
 #include "progress/ending/SettlementScoreModule.h"
+#include "services/rating/RateDialog.h"
 #include "shell/localization/LocalizationComponents.h"
 #include "shell/screens/ChangeThemModule.h"
 #include "shell/screens/HallModule.h"
 #include "shell/screens/HomeSettingModule.h"
 #include "shell/screens/LobbyModule.h"
+#include "shell/screens/RuleTextPage.h"
 #include "shell/screens/SettingInputComponents.h"
 #include "shell/screens/SettingModule.h"
 #include "shell/screens/StartDialogs.h"
@@ -27,6 +29,9 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<shell::WelcomeModule>(shell::WelcomeModule::ModuleName);
     modules.RegisterModuleType<shell::QuitGameModule>(shell::QuitGameModule::ModuleName);
     modules.RegisterModuleType<shell::DefaultModule>(shell::DefaultModule::ModuleName);
+    modules.RegisterModuleType<shell::BasicRulesModule>(shell::BasicRulesModule::ModuleName);
+    modules.RegisterModuleType<shell::TerminologyModule>(shell::TerminologyModule::ModuleName);
+    modules.RegisterModuleType<shell::RuleIntroductionModule>(shell::RuleIntroductionModule::ModuleName);
     modules.RegisterModuleType<flow::GameModule_Belote>(flow::GameModule_Belote::ModuleName);
     modules.RegisterModuleType<flow::SelectTrumpCardModule>(flow::SelectTrumpCardModule::ModuleName);
     modules.RegisterModuleType<flow::GoBackHomeModule>(flow::GoBackHomeModule::ModuleName);
@@ -36,6 +41,7 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<shell::HomeSettingModule>(shell::HomeSettingModule::ModuleName);
     modules.RegisterModuleType<shell::SettingModule>(shell::SettingModule::ModuleName);
     modules.RegisterModuleType<shell::ChangeThemModule>(shell::ChangeThemModule::ModuleName);
+    modules.RegisterModuleType<services::RateDialog>(services::RateDialog::ModuleName);
 }
 
 }  // namespace app

@@ -1,9 +1,10 @@
 #pragma once
 // What the game asks of the device besides drawing and sound: its language, version and hardware
-// names, screen facts, a picture of the screen, opening a web page and quitting.
+// names, screen facts, a picture of the screen, opening a web page, a mail with a picture, quitting.
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +27,10 @@ public:
     virtual bool CaptureScreenJpeg(const std::filesystem::path& file) = 0;
     // Opens a web page in the browser; false when the system refuses.
     virtual bool OpenUrl(std::string_view url) = 0;
+    // Hands a mail with the picture attached to the device's mail program, without waiting for it. No
+    // mail when the picture file does not exist; false (and a log line) when no mail program starts.
+    virtual bool ShareImageByEmail(const std::filesystem::path& path, const std::vector<std::string>& recipients,
+                                   std::string_view title, std::string_view text) = 0;
     // Asks the app to end after the current frame.
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;

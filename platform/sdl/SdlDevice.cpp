@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/engine/AppVersion.h"
+#include "platform/sdl/DesktopMail.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace platform {
@@ -58,6 +60,16 @@ bool SdlDevice::OpenUrl(std::string_view url) {
         return false;
     }
     return true;
+}
+
+bool SdlDevice::ShareImageByEmail(const std::filesystem::path& path, const std::vector<std::string>& recipients,
+                                  std::string_view title, std::string_view text) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        LogWarning("No mail: the picture to attach is missing: " + path.string());
+        return false;
+    }
+    return StartDesktopMail(std::filesystem::absolute(path, error), recipients, title, text);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/ParticleEmitter.h"
 #include "platform/engine/components/Text.h"
+#include "platform/time/DelayManager.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/SequenceWaits.h"
 #include "platform/time/TweenManager.h"
@@ -15,6 +16,7 @@
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
 #include "services/analytics/LogManager.h"
+#include "services/rating/RateStrategy.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/settings/GameConst.h"
 #include "shell/settings/GameData.h"
@@ -33,6 +35,7 @@ std::string Localized(const char* key) {
 
 constexpr double kSweepSeconds = 2;
 constexpr double kSweepRestSeconds = 2.5;
+constexpr float kRatePromptDelaySeconds = 1;
 
 }  // namespace
 
@@ -127,6 +130,15 @@ void GameOverModule::OpenModuleView() {
     log.LogGameStateLog(won);
     log.LogGamePlayed(PlayerStatsInfo::Belote().gameFinished + PlayerStatsInfo::Coinche().gameFinished);
     if (shell::GameData::isFirstIn()) log.LogFirstInStep(6);
+
+    // The rating prompt may follow a second later, once the player has taken the result in.
+    platform::DelayManager::GetInstance().DelayCallBack(
+        kRatePromptDelaySeconds,
+        [] {
+            services::RateStrategy::TryShowRateDialog(
+                Game().GameEnd, PlayerStatsInfo::Belote().gameFinished + PlayerStatsInfo::Coinche().gameFinished);
+        },
+        {Watch()});
 }
 
 platform::Sequence GameOverModule::LightSweep() {

@@ -56,6 +56,7 @@ protected:
         language = GetParam().language;
         TableFixture::SetUp();
         platform::AnalyticsSink::SetFileEnabled(true);
+        platform::Preferences().SetInt("HasRateApp_Key", 1);  // the rating prompt has tests of its own
         shell::GameData::isFirstIn() = true;
         progress::PlayerRank::RankLoad();
         progress::PlayerStatsInfo::LoadData();
