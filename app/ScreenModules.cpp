@@ -6,6 +6,7 @@
 #include "platform/engine/templates/ComponentReaders.h"
 #include "progress/ending/GameOverModule.h"
 #include "progress/ending/SettlementScoreModule.h"
+#include "progress/profilescreen/PlayerInfoModule.h"
 #include "shell/localization/LocalizationComponents.h"
 #include "shell/screens/HallModule.h"
 #include "shell/screens/LobbyModule.h"
@@ -28,6 +29,7 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<flow::InitParamsModule>(flow::InitParamsModule::ModuleName);
     modules.RegisterModuleType<progress::SettlementScoreModule>(progress::SettlementScoreModule::ModuleName);
     modules.RegisterModuleType<progress::GameOverModule>(progress::GameOverModule::ModuleName);
+    modules.RegisterModuleType<progress::PlayerInfoModule>(progress::PlayerInfoModule::ModuleName);
 }
 
 }  // namespace app
