@@ -35,8 +35,8 @@ constexpr double kCloseSeconds = 1;
 constexpr float kOpenRise = 80;  // the screen comes up from this far below its rest
 // The avatar panel's grid: four cells a row, from the top left.
 constexpr int kGridColumns = 4;
-constexpr platform::Vec2 kGridFirst{-315, 235};
-constexpr platform::Vec2 kGridStep{210, -200};
+constexpr platform::Vec2 kGridFirst{-315, 255};
+constexpr platform::Vec2 kGridStep{210, -180};
 
 void OnTap(PlayerInfoModule& module, platform::Button* button, std::function<void()> handler) {
     if (!button) return;
