@@ -166,6 +166,7 @@ TEST_F(ProfileScreen, FirstRunShowsThreeFreeAvatarsAndTheFirstInUse) {
 }
 
 TEST_F(ProfileScreen, OneRewardedAdUnlocksAnAvatarWithoutChoosingIt) {
+    platform::AnalyticsSink::SetFileEnabled(true);
     PlayerInfoModule& profile = OpenProfile();
     ASSERT_TRUE(Tap("HeadBtn#"));
     // No ad service here: the pending reward is set and the player told that no video is ready.
@@ -204,6 +205,12 @@ TEST_F(ProfileScreen, OneRewardedAdUnlocksAnAvatarWithoutChoosingIt) {
     EXPECT_EQ(Part("HeadRing9#").GetSprite(), themes::SpriteManger::GetInterfaceSprite("HeadFrame_Used"));
     EXPECT_EQ(Part("HeadImage#").GetSprite(), themes::SpriteManger::GetAvatarSprite(9));
     EXPECT_EQ(platform::Preferences().GetInt(HeadInfoManger::CurHeadItemIndexKey, -1), 9);
+    EXPECT_GT(AnalyticsLinesWith("\"HeadChange\""), 0);
+    // Tapping the avatar in use changes nothing and logs nothing.
+    const int logged = AnalyticsLinesWith("\"HeadChange\"");
+    ASSERT_TRUE(Tap("HeadIcon9#"));
+    EXPECT_EQ(AnalyticsLinesWith("\"HeadChange\""), logged);
+    EXPECT_EQ(profile.Item(9)->myState, HeadIconState::Used);
 }
 
 TEST_F(ProfileScreen, TheChosenAvatarSitsAtTheNextTable) {
