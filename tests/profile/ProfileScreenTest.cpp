@@ -386,6 +386,8 @@ TEST_P(ProfileLanguages, EveryTextIsThere) {
     PlayerInfoModule& profile = OpenProfile();
     ExpectNoMissingText(profile.GetElement());
     Shot("screen");
+    platform::HeadlessBackend::FindNamed("StatsScroll#")->GetComponent<platform::ScrollArea>()->SetVerticalProgress(1);
+    Shot("statistics_end");
     ASSERT_TRUE(Tap("HeadBtn#"));
     Shot("avatars");
 }
