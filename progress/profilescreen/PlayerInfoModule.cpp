@@ -165,7 +165,7 @@ void PlayerInfoModule::OpenModuleView() {
     if (signInMask) signInMask->GetElement().SetActive(false);
     if (headView) headView->SetActive(false);
     if (bgMask) {
-        platform::Tweens().Kill(bgMask);
+        platform::Tweens().Kill(&bgMask->GetElement());
         bgMask->SetColor(kMaskColor);
     }
     OnOutAnimationsFinish();
@@ -175,19 +175,18 @@ void PlayerInfoModule::OnOutAnimationsFinish() {
     if (!content) return;
     services::ADClient* ads = services::ADClient::Instance();
     const float rest = ads && ads->IsBannerADReady() ? ads->UIBannerAdHeight() / 2 : 1;
-    platform::Tweens().Kill(content);
+    platform::Tweens().Kill(content);  // the slide and the fade, both keyed to the element
     content->SetAnchoredPosition({0, rest - kOpenRise});
     platform::AnchoredMoveTo(*content, {0, rest}, kOpenSeconds)
         .SetEase(platform::EaseType::OutExpo)
         .SetRealTime()
         .SetLink(content->Watch());
     if (contentFade) {
-        platform::Tweens().Kill(contentFade);
         contentFade->SetAlpha(0);
         platform::FadeTo(*contentFade, 1, kOpenSeconds)
             .SetEase(platform::EaseType::Linear)
             .SetRealTime()
-            .SetLink(content->Watch());
+            .SetLink(contentFade->GetElement().Watch());
     }
 }
 
@@ -201,7 +200,8 @@ void PlayerInfoModule::CloseThisView() {
     PlaySound(ui::SoundType::OpenView);
     SetBanner(true);
     // Off the back stack at once, so the next back key goes to the screen beneath.
-    if (ui::UIViewController* controller = ui::UIViewController::GetInstance()) controller->PopViewOnly();
+    if (ui::UIViewController* controller = ui::UIViewController::GetInstance())
+        if (controller->Top() == this) controller->PopViewOnly();
     const platform::LifeWatch alive = Watch();
     auto hide = [this, alive] {
         if (platform::Expired(alive) || !closing) return;
@@ -209,14 +209,14 @@ void PlayerInfoModule::CloseThisView() {
         GetElement().SetActive(false);
     };
     if (contentFade) {
-        platform::Tweens().Kill(contentFade);
-        platform::FadeTo(*contentFade, 0, kCloseSeconds / 3).SetRealTime().SetLink(content->Watch());
+        platform::Tweens().Kill(&contentFade->GetElement());
+        platform::FadeTo(*contentFade, 0, kCloseSeconds / 3).SetRealTime().SetLink(contentFade->GetElement().Watch());
     }
     if (!bgMask) {
         hide();
         return;
     }
-    platform::Tweens().Kill(bgMask);
+    platform::Tweens().Kill(&bgMask->GetElement());
     platform::FadeTo(*bgMask, 0, kCloseSeconds).SetRealTime().SetLink(bgMask->GetElement().Watch()).OnComplete(hide);
 }
 
