@@ -50,6 +50,7 @@ protected:
         HeadInfoManger::LoadHeadInfo();
         progress::PlayerStatsInfo::LoadData();
         shell::GameConst::GetInstance().gameMode = platform::GameMode::Belote;
+        ui::UIManager::GetInstance().PreLoadModule(PlayerInfoModule::ModuleName, ui::CanvasType::UICanvas);
         ui::UIManager::GetInstance().LoadModule("HallModule", ui::CanvasType::GameCanvas);
         Frames(10);
     }
@@ -132,6 +133,7 @@ protected:
 };
 
 TEST_F(ProfileScreen, FirstRunShowsThreeFreeAvatarsAndTheFirstInUse) {
+    platform::LogCapture log;
     PlayerInfoModule& profile = OpenProfile();
     ASSERT_TRUE(Tap("HeadBtn#"));
     ASSERT_TRUE(profile.HeadViewShown());
@@ -163,6 +165,7 @@ TEST_F(ProfileScreen, FirstRunShowsThreeFreeAvatarsAndTheFirstInUse) {
     EXPECT_FALSE(Shown("SignInMask#"));
     Frames(60);
     EXPECT_FALSE(players::TipsManager::GetInstance().IsShowing());
+    EXPECT_EQ(log.CountAt(platform::LogLevel::Warning) + log.CountAt(platform::LogLevel::Error), 0);
 }
 
 TEST_F(ProfileScreen, OneRewardedAdUnlocksAnAvatarWithoutChoosingIt) {
