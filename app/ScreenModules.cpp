@@ -6,6 +6,7 @@
 #include "platform/engine/templates/ComponentReaders.h"
 #include "progress/ending/GameOverModule.h"
 #include "progress/ending/SettlementScoreModule.h"
+#include "progress/profilescreen/PlayerInfoModule.h"
 #include "services/rating/RateDialog.h"
 #include "shell/localization/LocalizationComponents.h"
 #include "shell/screens/ChangeThemModule.h"
@@ -42,6 +43,7 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<shell::SettingModule>(shell::SettingModule::ModuleName);
     modules.RegisterModuleType<shell::ChangeThemModule>(shell::ChangeThemModule::ModuleName);
     modules.RegisterModuleType<services::RateDialog>(services::RateDialog::ModuleName);
+    modules.RegisterModuleType<progress::PlayerInfoModule>(progress::PlayerInfoModule::ModuleName);
 }
 
 }  // namespace app

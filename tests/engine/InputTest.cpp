@@ -267,6 +267,8 @@ TEST_F(InputRouting, InputFieldTakesTypedTextWithinItsLimitAndEndsOnATapElsewher
     field->SetCharacterLimit(5);
     std::vector<std::string> ended;
     field->OnEndEdit().AddListener([&](const std::string& t) { ended.push_back(t); });
+    int selected = 0;
+    field->OnSelect().AddListener([&] { ++selected; });
     bool keyboardShown = false;
     Input().SetTextInputHook([&](bool on) { keyboardShown = on; });
 
@@ -274,6 +276,8 @@ TEST_F(InputRouting, InputFieldTakesTypedTextWithinItsLimitAndEndsOnATapElsewher
     backend->TapCanvas({960, 540});
     EXPECT_TRUE(field->IsFocused());
     EXPECT_TRUE(keyboardShown);
+    backend->TapCanvas({960, 540});  // a second tap while editing takes no new focus
+    EXPECT_EQ(selected, 1);
     backend->TypeText("Zoé");
     backend->TypeText("\tlie!");
     backend->Step();

@@ -34,6 +34,7 @@ void InputField::Focus() {
     caretClock = 0;
     Input().FocusText(this, Watch());
     Refresh();
+    onSelect.Invoke();
 }
 
 void InputField::EndEdit() {

@@ -29,6 +29,8 @@ public:
     void Focus();
     void EndEdit();
 
+    // Runs when the field takes the keyboard focus, before any typing.
+    Listeners<>& OnSelect() { return onSelect; }
     Listeners<const std::string&>& OnValueChanged() { return onValueChanged; }
     Listeners<const std::string&>& OnEndEdit() { return onEndEdit; }
 
@@ -65,6 +67,7 @@ private:
     double caretClock = 0;
     std::string textPath = "Text";
     std::string placeholderPath = "Placeholder";
+    Listeners<> onSelect;
     Listeners<const std::string&> onValueChanged;
     Listeners<const std::string&> onEndEdit;
 };
