@@ -10,6 +10,8 @@
 #include "shell/screens/HallModule.h"
 #include "shell/screens/LobbyModule.h"
 #include "shell/screens/StartDialogs.h"
+#include "shell/screens/rules/CoincheRulesModule.h"
+#include "shell/screens/rules/RulesModule.h"
 #include "shell/ui/UIManager.h"
 
 namespace app {
@@ -22,6 +24,8 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<shell::WelcomeModule>(shell::WelcomeModule::ModuleName);
     modules.RegisterModuleType<shell::QuitGameModule>(shell::QuitGameModule::ModuleName);
     modules.RegisterModuleType<shell::DefaultModule>(shell::DefaultModule::ModuleName);
+    modules.RegisterModuleType<shell::RulesModule>(shell::RulesModule::ModuleName);
+    modules.RegisterModuleType<shell::CoincheRulesModule>(shell::CoincheRulesModule::ModuleName);
     modules.RegisterModuleType<flow::GameModule_Belote>(flow::GameModule_Belote::ModuleName);
     modules.RegisterModuleType<flow::SelectTrumpCardModule>(flow::SelectTrumpCardModule::ModuleName);
     modules.RegisterModuleType<flow::GoBackHomeModule>(flow::GoBackHomeModule::ModuleName);
