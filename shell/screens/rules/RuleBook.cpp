@@ -164,13 +164,12 @@ void RuleBook::LocalizationLayOut() {
 void RuleBook::AdapteScreen(platform::Element& moduleRoot) {
     const platform::Vec2 screen = moduleRoot.Size();
     if (screen.y <= 0 || screen.x / screen.y <= kWideScreen) return;
-    const float ratio = screen.x / screen.y;
-    float x = 0, height = 0;
+    // A page's preferred height is the screen's (the book fills it), so this is the screen's width.
+    const float width = screen.y * (screen.x / screen.y);
+    float x = 0;
     for (platform::Element* page : parts.pages) {
         if (!page) continue;
-        height = page->Size().y;
-        const float width = height * ratio;
-        page->SetSize({width, height});
+        page->SetSize({width, page->Size().y});
         page->SetAnchoredPosition({x + width * page->Pivot().x, page->AnchoredPosition().y});
         x += width;
     }
