@@ -12,8 +12,8 @@
 #include "app/GameEndings.h"
 #include "app/GameServices.h"
 #include "app/ScreenOpener.h"
-#include "app/StartScreens.h"
 #include "app/Simulation.h"
+#include "app/StartScreens.h"
 #include "app/TextSampleScreen.h"
 #include "app/gallery/Gallery.h"
 #include "flow/game/AutoPlayer.h"
@@ -36,9 +36,9 @@
 #include "progress/stats/PlayerStatsInfo.h"
 #include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
-#include "shell/ui/AssetManager.h"
 #include "shell/screens/HallModule.h"
 #include "shell/screens/LobbyModule.h"
+#include "shell/ui/AssetManager.h"
 #include "shell/ui/UIManager.h"
 
 namespace app {
@@ -67,8 +67,8 @@ SimulationOptions SimulationOptionsOf(const AppOptions& options) {
     simulation.games = options.games.has_value();
     simulation.count = options.games.value_or(options.simulate.value_or(0));
     simulation.mode = options.mode;
-    simulation.seed = options.seed.value_or(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    simulation.seed =
+        options.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     simulation.trace = options.trace;
     return simulation;
 }
@@ -165,9 +165,10 @@ bool App::StartBackend() {
 bool App::FirstScreenIsThere() const {
     const std::string path = ui::AssetManager::GetInstance().GetAssetPathByName(shell::LobbyModule::ModuleName);
     if (!path.empty() && platform::Resources().Find(path)) return true;
-    platform::LogError(fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
-                                   "--resources pointing at the game's resources",
-                                   shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
+    platform::LogError(
+        fmt::format("The first screen \"{}\" is not in the resources folder {}; start the game with "
+                    "--resources pointing at the game's resources",
+                    shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
     return false;
 }
 
@@ -181,9 +182,10 @@ bool App::ShowFirstScreen() {
     // The game's state machine opens the lobby as it starts.
     StartGameFlow();
     if (!ui::UIManager::GetInstance().FindModule(shell::LobbyModule::ModuleName)) {
-        platform::LogError(fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
-                                       "the game with --resources pointing at the game's resources",
-                                       shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
+        platform::LogError(
+            fmt::format("The first screen \"{}\" cannot be made from the resources folder {}; start "
+                        "the game with --resources pointing at the game's resources",
+                        shell::LobbyModule::ModuleName, platform::Resources().Root().string()));
         return false;
     }
     return true;

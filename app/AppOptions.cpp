@@ -1,12 +1,12 @@
 #include "app/AppOptions.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 #include "platform/engine/AppVersion.h"

@@ -59,9 +59,7 @@ protected:
         backend->DragCanvas({1300, 600}, {1300 - pageShare * width, 600});
     }
 
-    const std::string& Shown(const char* widget) const {
-        return module->FindWidget(widget)->Text()->GetText();
-    }
+    const std::string& Shown(const char* widget) const { return module->FindWidget(widget)->Text()->GetText(); }
 
     ui::UIModuleBase* module = nullptr;
     std::string language = "en";
@@ -75,8 +73,8 @@ TEST_F(RuleBooks, ADragSnapsOnOnlyPastATenthOfAPage) {
         int to;
     };
     const Case cases[] = {
-        {"RulesModule", 1, 0.15f, 2},  {"RulesModule", 1, 0.05f, 1},         {"RulesModule", 2, -0.15f, 1},
-        {"RulesModule", 2, -0.05f, 2}, {"RulesModule", 0, -0.3f, 0},         {"RulesModule", 3, 0.4f, 3},
+        {"RulesModule", 1, 0.15f, 2},        {"RulesModule", 1, 0.05f, 1},        {"RulesModule", 2, -0.15f, 1},
+        {"RulesModule", 2, -0.05f, 2},       {"RulesModule", 0, -0.3f, 0},        {"RulesModule", 3, 0.4f, 3},
         {"CoincheRulesModule", 0, 0.15f, 1}, {"CoincheRulesModule", 2, -0.6f, 1},
     };
     for (const Case& row : cases) {
@@ -247,8 +245,8 @@ TEST_F(RuleBooks, PicturesOfEveryPage) {
                 Settle(book);
                 backend->StepFrames(30);
                 const auto file = std::filesystem::path(folder) / fmt::format("{}_{}_{}.png", code, name, page + 1);
-                EXPECT_TRUE(platform::SaveDrawListPicture(backend->LastDrawList(), platform::CurrentScene().Screen(),
-                                                          file));
+                EXPECT_TRUE(
+                    platform::SaveDrawListPicture(backend->LastDrawList(), platform::CurrentScene().Screen(), file));
             }
             backend->BackKey();
             backend->StepFrames(60);

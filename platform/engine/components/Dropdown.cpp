@@ -81,8 +81,8 @@ void Dropdown::Show() {
         if (!Expired(alive)) Hide();
     };
 
-    listPlacement = {list->AnchorMin(), list->AnchorMax(), list->Pivot(), list->AnchoredPosition(),
-                     list->SizeDelta(), list->SiblingIndex()};
+    listPlacement = {list->AnchorMin(),        list->AnchorMax(), list->Pivot(),
+                     list->AnchoredPosition(), list->SizeDelta(), list->SiblingIndex()};
     openList = list;
     listWatch = list->Watch();
     list->SetActive(true);

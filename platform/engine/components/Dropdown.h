@@ -19,8 +19,8 @@ namespace platform {
 class Element;
 
 struct DropdownRowStyle {
-    float height = 0;    // 0: the dropdown's own height
-    float fontSize = 0;  // 0: the label's
+    float height = 0;                // 0: the dropdown's own height
+    float fontSize = 0;              // 0: the label's
     std::optional<Color> textColor;  // unset: the label's
     Color rowColor{1, 1, 1, 1};
     Color chosenColor{0.85f, 0.9f, 1, 1};

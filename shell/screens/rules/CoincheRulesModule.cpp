@@ -70,10 +70,10 @@ RuleBookParts CoincheRulesModule::Parts() {
     // All trumps: jack, nine, ace, ten, king, queen, then eight and seven; no trump: ace, ten, king,
     // queen, jack, then nine, eight and seven.
     parts.labels = {
-        {trump14, "14", " 14"},          {trump9, "9", " 9"},     {trump6, "6", " 6"},   {trump5, "5", " 5"},
-        {trump3, "3", " 3"},             {trump1, "1", " 1"},     {trump0, "0", " 0", true},
-        {plain19, " 19", " 19"},         {plain10, " 10", " 10"}, {plain4, " 4", " 4"}, {plain3, " 3", " 3"},
-        {plain2, " 2", " 2"},            {plain0, " 0", " 0", true},
+        {trump14, "14", " 14"},     {trump9, "9", " 9"},  {trump6, "6", " 6"},       {trump5, "5", " 5"},
+        {trump3, "3", " 3"},        {trump1, "1", " 1"},  {trump0, "0", " 0", true}, {plain19, " 19", " 19"},
+        {plain10, " 10", " 10"},    {plain4, " 4", " 4"}, {plain3, " 3", " 3"},      {plain2, " 2", " 2"},
+        {plain0, " 0", " 0", true},
     };
     return parts;
 }

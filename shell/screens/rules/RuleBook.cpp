@@ -27,6 +27,8 @@ bool InArabic() {
 
 void RuleBook::Bind(RuleBookParts given, platform::LifeWatch alive) {
     parts = std::move(given);
+    for (const PointLabel& label : parts.labels)
+        labelHomeX.push_back(label.text ? label.text->GetElement().AnchoredPosition().x : 0);
     const auto guarded = [this, alive](void (RuleBook::*handler)()) {
         return [this, alive, handler] {
             if (!platform::Expired(alive)) (this->*handler)();
@@ -159,6 +161,15 @@ void RuleBook::LocalizationLayOut() {
         if (text) text->SetAlignment(arabic ? platform::TextAlignment::UpperRight : platform::TextAlignment::UpperLeft);
     for (platform::Element* picture : parts.RulePointImage)
         if (picture) picture->SetActive(!arabic);
+    // Without the pictures beside them the labels stand in the middle of their column.
+    for (std::size_t i = 0; i < parts.labels.size(); ++i) {
+        platform::Text* text = parts.labels[i].text;
+        if (!text) continue;
+        platform::Element& box = text->GetElement();
+        const float x = arabic ? labelHomeX[i] - box.Size().x / 2 : labelHomeX[i];
+        box.SetAnchoredPosition({x, box.AnchoredPosition().y});
+        text->SetAlignment(arabic ? platform::TextAlignment::MiddleCenter : platform::TextAlignment::MiddleLeft);
+    }
 }
 
 void RuleBook::AdapteScreen(platform::Element& moduleRoot) {

@@ -38,9 +38,9 @@ struct RuleBookParts {
     platform::Button* preBtn = nullptr;
     platform::Button* closeBtn = nullptr;
     platform::Element* ToggleGroup = nullptr;
-    std::vector<platform::Toggle*> toggles;     // page i's button at i
-    std::vector<platform::Element*> pages;      // "Rule_1#", "Rule_2#", ...
-    std::vector<platform::Text*> RuleText;      // the rule text blocks
+    std::vector<platform::Toggle*> toggles;          // page i's button at i
+    std::vector<platform::Element*> pages;           // "Rule_1#", "Rule_2#", ...
+    std::vector<platform::Text*> RuleText;           // the rule text blocks
     std::vector<platform::Element*> RulePointImage;  // the small card pictures of the point tables
     struct Picture {
         platform::Image* image = nullptr;
@@ -91,6 +91,7 @@ private:
     void OnStripReleased();
 
     RuleBookParts parts;
+    std::vector<float> labelHomeX;  // where each point label sits beside its card pictures
     bool shownOnce = false;
 };
 

@@ -73,10 +73,10 @@ RuleBookParts RulesModule::Parts() {
     // Trump: jack, nine, ace, ten, king, queen, then eight and seven; plain suits: ace, ten, king,
     // queen, jack, then nine, eight and seven.
     parts.labels = {
-        {trump20, "20 ", " 20"},         {trump14, "14 ", " 14"}, {trump11, "11 ", " 11"}, {trump10, "10 ", " 10"},
-        {trump4, "4 ", " 4"},            {trump3, "3 ", " 3"},    {trump0, "0 ", " 0", true},
-        {plain11, "11 ", " 11"},         {plain10, "10 ", " 10"}, {plain4, "4 ", " 4"},    {plain3, "3 ", " 3"},
-        {plain2, "2 ", " 2"},            {plain0, "0 ", " 0", true},
+        {trump20, "20 ", " 20"},    {trump14, "14 ", " 14"}, {trump11, "11 ", " 11"},    {trump10, "10 ", " 10"},
+        {trump4, "4 ", " 4"},       {trump3, "3 ", " 3"},    {trump0, "0 ", " 0", true}, {plain11, "11 ", " 11"},
+        {plain10, "10 ", " 10"},    {plain4, "4 ", " 4"},    {plain3, "3 ", " 3"},       {plain2, "2 ", " 2"},
+        {plain0, "0 ", " 0", true},
     };
     return parts;
 }
