@@ -10,6 +10,9 @@
 #include <filesystem>
 
 #include "app/GameServices.h"
+#include "app/StartScreens.h"
+#include "flow/game/AutoPlayer.h"
+#include "flow/game/GameFSM.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/ScrollArea.h"
@@ -252,6 +255,34 @@ TEST_F(RuleBooks, PicturesOfEveryPage) {
             backend->StepFrames(60);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The first start's road to the Belote book: the hall, its welcome question, "No".
+TEST_F(RuleBooks, TheWelcomesNoOpensTheBeloteBookAndTheBackKeyClosesIt) {
+    auto* game = platform::CurrentScene().SystemRoot().CreateChild("GameFSM")->AddComponent<flow::GameFSM>();
+    app::ConnectStartScreens(*game, true);
+    ui::UIManager& modules = ui::UIManager::GetInstance();
+    const auto shown = [&](const char* name) {
+        ui::UIModuleBase* found = modules.FindModule(name);
+        return found && found->GetElement().ActiveInHierarchy();
+    };
+    ASSERT_TRUE(backend->StepUntil([&] { return shown("HallModule"); }, 10));
+    ASSERT_TRUE(backend->StepUntil([&] { return flow::AutoPlayer::TouchPoint("NoBtn#").has_value(); }, 3));
+    backend->TapCanvas(*flow::AutoPlayer::TouchPoint("NoBtn#"));
+    backend->StepFrames(120);  // the welcome's close has ended
+    ASSERT_TRUE(shown("RulesModule"));
+    EXPECT_FALSE(shown("WelcomeModule"));
+    ASSERT_TRUE(backend->TapNamed("NextBtn#")) << "the book is in front, ready to use";
+
+    backend->BackKey();
+    backend->StepFrames(60);
+    EXPECT_FALSE(shown("RulesModule"));
+    EXPECT_TRUE(shown("HallModule"));
+    EXPECT_EQ(ui::UIViewController::GetInstance()->StackSize(), 1u) << "the hall alone";
 }
 
 }  // namespace
