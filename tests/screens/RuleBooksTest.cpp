@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlOffscreenPicture.h"
 #include "platform/sdl/SdlTextMeasurer.h"
 #include "shell/localization/LanguageService.h"
+#include "shell/localization/LanguageType.h"
 #include "shell/screens/rules/CoincheRulesModule.h"
 #include "shell/screens/rules/RulesModule.h"
 #include "shell/ui/UIManager.h"
@@ -160,6 +161,12 @@ TEST_F(RuleBooks, PointLabelsReadNumberThenWord) {
     EXPECT_EQ(Shown("Trump14Points#"), "14 points");
     EXPECT_EQ(Shown("NoTrump19Points#"), " 19 points");
     EXPECT_EQ(module->FindWidget("RuleText1#")->Text()->Alignment(), platform::TextAlignment::UpperLeft);
+
+    // The language changed with the book open: its labels and layout follow at once.
+    shell::LanguageService& texts = shell::LanguageService::GetInstance();
+    texts.SetCurrentLanguage(shell::AR);
+    EXPECT_EQ(Shown("Trump14Points#"), texts.GetStringByKey("Points", "?") + " 14");
+    EXPECT_EQ(module->FindWidget("RuleText1#")->Text()->Alignment(), platform::TextAlignment::UpperRight);
 }
 
 class ArabicRuleBooks : public RuleBooks {

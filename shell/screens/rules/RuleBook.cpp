@@ -62,6 +62,13 @@ void RuleBook::Open(platform::Element& moduleRoot) {
     if (services::ADClient* ads = services::ADClient::Instance()) ads->SetBannerADVisibility(false);
 }
 
+void RuleBook::OnLanguageChanged(const platform::Element& moduleRoot) {
+    if (!shownOnce || !moduleRoot.ActiveInHierarchy()) return;  // the next opening sets them anyway
+    SetRuleImage();
+    SetCardsPoint();
+    LocalizationLayOut();
+}
+
 float RuleBook::ScrollValue() const {
     return parts.scrollbar ? parts.scrollbar->Value() : 0;
 }

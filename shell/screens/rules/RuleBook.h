@@ -62,6 +62,8 @@ public:
     void Open(platform::Element& moduleRoot);
     // Every frame: the buttons' use and the spring.
     void Update(float dt);
+    // A language change while the book is shown: its pictures, labels and layout follow at once.
+    void OnLanguageChanged(const platform::Element& moduleRoot);
 
     void nextClick();
     void preClick();
