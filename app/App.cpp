@@ -12,6 +12,7 @@
 
 #include "app/GameEndings.h"
 #include "app/GameServices.h"
+#include "app/ScreenOpener.h"
 #include "app/Simulation.h"
 #include "app/StartScreens.h"
 #include "app/TextSampleScreen.h"
@@ -38,6 +39,7 @@
 #include "progress/stats/PlayerStatsInfo.h"
 #include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
+#include "shell/screens/HallModule.h"
 #include "shell/screens/LobbyModule.h"
 #include "shell/ui/AssetManager.h"
 #include "shell/ui/UIManager.h"
@@ -208,6 +210,10 @@ void App::StartGameFlow() {
     if (!options.autoplay) ConnectProgress(*game);
     ConnectGameEndings(*game, !options.autoplay);
     ConnectStartScreens(*game, !options.autoplay);
+    if (options.openScreen) {
+        shell::HallModule::offerWelcome = false;  // the asked-for screen comes instead
+        scene.SystemRoot().CreateChild("ScreenOpener")->AddComponent<ScreenOpener>(*options.openScreen);
+    }
     if (options.autoplay) {
         // Whole games, deal after deal, game over and replay; the first player drawn from the deals'
         // own stream, as --simulate draws it.

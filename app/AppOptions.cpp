@@ -1,12 +1,12 @@
 #include "app/AppOptions.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 #include "platform/engine/AppVersion.h"
@@ -111,6 +111,8 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
         ->check(CLI::IsMember({"belote", "coinche"}))
         ->capture_default_str();
     cli.add_option("--trace", trace, "Append every deal to FILE as one JSON line");
+    std::string openScreen;
+    cli.add_option("--open", openScreen, "Open the screen of that name over the hall once it is up (RulesModule, ...)");
 
     try {
         cli.parse(argc, argv);
@@ -146,6 +148,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
         options.language = language;
     }
     if (!gallery.empty()) options.gallery = gallery;
+    if (!openScreen.empty()) options.openScreen = openScreen;
     options.analyticsFile = !noAnalyticsFile;
     if (*simulateOption) options.simulate = simulate;
     if (*gamesOption) options.games = games;

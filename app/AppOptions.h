@@ -18,15 +18,16 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> resources;
-    std::optional<std::string> language;               // stands in for the device's language
-    std::optional<std::filesystem::path> gallery;       // render the art set to PNG sheets and exit
-    bool textSample = false;                            // the text sample scene instead of the title
-    bool analyticsFile = true;                          // write the analytics events to the data folder
-    std::optional<long long> simulate;                  // deals by four computer seats, then exit
-    std::optional<long long> games;                     // whole games by four computer seats, then exit
-    std::optional<long long> autoplay;                  // deals at the table, the human's seat by the computer
-    platform::GameMode mode = platform::GameMode::Belote;      // of --simulate, --games and --autoplay
-    std::optional<std::filesystem::path> trace;         // every deal as a JSON line, appended
+    std::optional<std::string> language;                   // stands in for the device's language
+    std::optional<std::filesystem::path> gallery;          // render the art set to PNG sheets and exit
+    bool textSample = false;                               // the text sample scene instead of the title
+    bool analyticsFile = true;                             // write the analytics events to the data folder
+    std::optional<long long> simulate;                     // deals by four computer seats, then exit
+    std::optional<long long> games;                        // whole games by four computer seats, then exit
+    std::optional<long long> autoplay;                     // deals at the table, the human's seat by the computer
+    platform::GameMode mode = platform::GameMode::Belote;  // of --simulate, --games and --autoplay
+    std::optional<std::filesystem::path> trace;            // every deal as a JSON line, appended
+    std::optional<std::string> openScreen;                 // a screen opened over the hall once it is up
 };
 
 // Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad

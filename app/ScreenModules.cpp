@@ -17,6 +17,8 @@
 #include "shell/screens/SettingInputComponents.h"
 #include "shell/screens/SettingModule.h"
 #include "shell/screens/StartDialogs.h"
+#include "shell/screens/rules/CoincheRulesModule.h"
+#include "shell/screens/rules/RulesModule.h"
 #include "shell/ui/UIManager.h"
 
 namespace app {
@@ -33,6 +35,8 @@ void RegisterScreenModules() {
     modules.RegisterModuleType<shell::BasicRulesModule>(shell::BasicRulesModule::ModuleName);
     modules.RegisterModuleType<shell::TerminologyModule>(shell::TerminologyModule::ModuleName);
     modules.RegisterModuleType<shell::RuleIntroductionModule>(shell::RuleIntroductionModule::ModuleName);
+    modules.RegisterModuleType<shell::RulesModule>(shell::RulesModule::ModuleName);
+    modules.RegisterModuleType<shell::CoincheRulesModule>(shell::CoincheRulesModule::ModuleName);
     modules.RegisterModuleType<flow::GameModule_Belote>(flow::GameModule_Belote::ModuleName);
     modules.RegisterModuleType<flow::SelectTrumpCardModule>(flow::SelectTrumpCardModule::ModuleName);
     modules.RegisterModuleType<flow::GoBackHomeModule>(flow::GoBackHomeModule::ModuleName);

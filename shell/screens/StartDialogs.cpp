@@ -73,12 +73,20 @@ void WelcomeModule::OnClickNo() {
 
 platform::Sequence WelcomeModule::Close() {
     closing = true;
+    // The question leaves the back stack as it starts to go, before "No" puts the rule book above it:
+    // popping at the end would take the book's entry instead.
+    ui::UIViewController* controller = ui::UIViewController::GetInstance();
+    const bool popped = controller && controller->Top() == this;
+    if (popped) controller->PopViewOnly();
     if (mask) platform::FadeTo(*mask, 0, 1).SetLink(mask->Watch());
     if (panel) platform::ScaleTo(*panel, 0.6f, 0.25).SetEase(platform::EaseType::InBack).SetLink(panel->Watch());
     co_await platform::WaitSeconds(0.25);
     if (panel) panel->SetActive(false);
     co_await platform::WaitSeconds(0.75);
-    Hide(*this);
+    if (popped)
+        GetElement().SetActive(false);
+    else
+        Hide(*this);
     closing = false;
 }
 

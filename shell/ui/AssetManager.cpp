@@ -23,6 +23,10 @@ std::string AssetManager::GetAssetPathByName(const std::string& name) {
     return it == paths.end() ? std::string() : it->second;
 }
 
+void AssetManager::ReportUnknownName(const std::string& name) {
+    platform::LogWarning("Asset \"" + name + "\" is not in the asset table");
+}
+
 platform::Element* AssetManager::InstantiateAsset(const std::string& name, platform::Element& parent) {
     const std::string path = GetAssetPathByName(name);
     auto& loader = platform::TemplateLoader::GetInstance();

@@ -2,10 +2,12 @@
 // Maps asset names to resource paths through the table "Configurations/AssetPathConfiguration", and
 // makes elements from the templates those paths name.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/Singleton.h"
 #include "platform/engine/Element.h"
+#include "shell/ui/AssetTypes.h"
 
 namespace ui {
 
@@ -18,9 +20,27 @@ public:
     // logged) when the asset is unknown or cannot be loaded.
     platform::Element* InstantiateAsset(const std::string& name, platform::Element& parent);
 
+    // The named asset loaded as T (TextAsset, JsonAsset, TemplateAsset); nothing, with a log line,
+    // when the table has no such name or the resource is missing or unreadable as T.
+    template <class T>
+    std::optional<T> GetAssetByName(const std::string& name) {
+        const std::string path = GetAssetPathByName(name);
+        if (path.empty()) {
+            ReportUnknownName(name);
+            return std::nullopt;
+        }
+        return AssetLoad<T>::From(path);
+    }
+    // The resource at a path loaded as T; nothing, with a log line, when there is none.
+    template <class T>
+    std::optional<T> GetAssetByPath(const std::string& path) {
+        return AssetLoad<T>::From(path);
+    }
+
     const std::map<std::string, std::string>& AssetPaths();
 
 private:
+    static void ReportUnknownName(const std::string& name);
     void Fill();
     bool filled = false;
     std::map<std::string, std::string> assetPathDictionary;

@@ -11,6 +11,9 @@ void UIWidget::Awake() {
     inputField = e.GetComponent<platform::InputField>();
     toggle = e.GetComponent<platform::Toggle>();
     switchControl = e.GetComponent<platform::Switch>();
+    slider = e.GetComponent<platform::Slider>();
+    dropdown = e.GetComponent<platform::Dropdown>();
+    scrollbar = e.GetComponent<platform::Scrollbar>();
     scrollRect = e.GetComponent<platform::ScrollArea>();
     canvasGroup = e.GetComponent<platform::FadeGroup>();
 }

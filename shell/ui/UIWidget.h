@@ -4,11 +4,14 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/components/Button.h"
+#include "platform/engine/components/Dropdown.h"
 #include "platform/engine/components/FadeGroup.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/InputField.h"
 #include "platform/engine/components/RawImage.h"
 #include "platform/engine/components/ScrollArea.h"
+#include "platform/engine/components/Scrollbar.h"
+#include "platform/engine/components/Slider.h"
 #include "platform/engine/components/Switch.h"
 #include "platform/engine/components/Text.h"
 #include "platform/engine/components/Toggle.h"
@@ -28,6 +31,9 @@ public:
     platform::InputField* InputField() const { return inputField; }
     platform::Toggle* Toggle() const { return toggle; }
     platform::Switch* Switch() const { return switchControl; }
+    platform::Slider* Slider() const { return slider; }
+    platform::Dropdown* Dropdown() const { return dropdown; }
+    platform::Scrollbar* Scrollbar() const { return scrollbar; }
     platform::ScrollArea* ScrollRect() const { return scrollRect; }
     platform::FadeGroup* MyCanvasGroup() const { return canvasGroup; }
 
@@ -42,6 +48,9 @@ private:
     platform::InputField* inputField = nullptr;
     platform::Toggle* toggle = nullptr;
     platform::Switch* switchControl = nullptr;
+    platform::Slider* slider = nullptr;
+    platform::Dropdown* dropdown = nullptr;
+    platform::Scrollbar* scrollbar = nullptr;
     platform::ScrollArea* scrollRect = nullptr;
     platform::FadeGroup* canvasGroup = nullptr;
 };

@@ -43,6 +43,12 @@ bool HasKind(const platform::Element& element, WidgetKind kind) {
             return element.GetComponent<platform::Toggle>() != nullptr;
         case WidgetKind::Switch:
             return element.GetComponent<platform::Switch>() != nullptr;
+        case WidgetKind::Slider:
+            return element.GetComponent<platform::Slider>() != nullptr;
+        case WidgetKind::Dropdown:
+            return element.GetComponent<platform::Dropdown>() != nullptr;
+        case WidgetKind::Scrollbar:
+            return element.GetComponent<platform::Scrollbar>() != nullptr;
         case WidgetKind::ScrollArea:
             return element.GetComponent<platform::ScrollArea>() != nullptr;
         case WidgetKind::FadeGroup:
@@ -71,6 +77,12 @@ std::string_view WidgetKindName(WidgetKind kind) {
             return "Toggle";
         case WidgetKind::Switch:
             return "Switch";
+        case WidgetKind::Slider:
+            return "Slider";
+        case WidgetKind::Dropdown:
+            return "Dropdown";
+        case WidgetKind::Scrollbar:
+            return "Scrollbar";
         case WidgetKind::ScrollArea:
             return "ScrollArea";
         case WidgetKind::FadeGroup:

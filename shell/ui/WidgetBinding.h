@@ -25,7 +25,21 @@
 
 namespace ui {
 
-enum class WidgetKind { Element, Text, Image, RawImage, Button, InputField, Toggle, Switch, ScrollArea, FadeGroup };
+enum class WidgetKind {
+    Element,
+    Text,
+    Image,
+    RawImage,
+    Button,
+    InputField,
+    Toggle,
+    Switch,
+    Slider,
+    Dropdown,
+    Scrollbar,
+    ScrollArea,
+    FadeGroup
+};
 
 std::string_view WidgetKindName(WidgetKind kind);
 
@@ -60,6 +74,12 @@ constexpr WidgetKind KindOf() {
         return WidgetKind::Toggle;
     else if constexpr (std::is_same_v<Part, platform::Switch>)
         return WidgetKind::Switch;
+    else if constexpr (std::is_same_v<Part, platform::Slider>)
+        return WidgetKind::Slider;
+    else if constexpr (std::is_same_v<Part, platform::Dropdown>)
+        return WidgetKind::Dropdown;
+    else if constexpr (std::is_same_v<Part, platform::Scrollbar>)
+        return WidgetKind::Scrollbar;
     else if constexpr (std::is_same_v<Part, platform::ScrollArea>)
         return WidgetKind::ScrollArea;
     else {
@@ -88,6 +108,12 @@ Part* PartOf(UIWidget& widget) {
         return widget.Toggle();
     else if constexpr (std::is_same_v<Part, platform::Switch>)
         return widget.Switch();
+    else if constexpr (std::is_same_v<Part, platform::Slider>)
+        return widget.Slider();
+    else if constexpr (std::is_same_v<Part, platform::Dropdown>)
+        return widget.Dropdown();
+    else if constexpr (std::is_same_v<Part, platform::Scrollbar>)
+        return widget.Scrollbar();
     else if constexpr (std::is_same_v<Part, platform::ScrollArea>)
         return widget.ScrollRect();
     else

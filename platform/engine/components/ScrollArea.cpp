@@ -65,6 +65,7 @@ void ScrollArea::OnBeginDrag(const PointerEvent& event) {
     velocity = {};
     lastDragDelta = {};
     lastDragTime = event.realTime;
+    onDragBegan.Invoke();
 }
 
 void ScrollArea::OnDrag(const PointerEvent& event) {
@@ -83,6 +84,7 @@ void ScrollArea::OnEndDrag(const PointerEvent& event) {
     dragging = false;
     // A finger that rested before lifting means no glide.
     if (!inertia || event.realTime - lastDragTime > 0.1) velocity = {};
+    onDragEnded.Invoke();
 }
 
 void ScrollArea::OnScroll(const PointerEvent&, float amount) {

@@ -3,6 +3,7 @@
 // content's extent, with a gentle glide after release. Content outside the viewport is clipped.
 #include <string>
 
+#include "platform/core/Listeners.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 #include "platform/engine/input/PointerHandlers.h"
@@ -43,6 +44,10 @@ public:
     float HorizontalProgress() const;
     void SetHorizontalProgress(float progress);
     void StopMovement() { velocity = {}; }
+    bool Dragging() const { return dragging; }
+    // A finger took the content / let it go (page strips snap to a page then).
+    Listeners<>& OnDragBegan() { return onDragBegan; }
+    Listeners<>& OnDragEnded() { return onDragEnded; }
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -62,6 +67,7 @@ private:
     // How far the content may still move down (positive) or up (negative) on each axis.
     Vec2 Clamp(Vec2 wanted) const;
 
+    Listeners<> onDragBegan, onDragEnded;
     std::string contentPath = "Content";
     bool vertical = true;
     bool horizontal = false;

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Element.h"
 #include "platform/engine/components/Button.h"
+#include "platform/engine/components/Dropdown.h"
 #include "platform/engine/components/FadeGroup.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/InputField.h"
@@ -10,6 +11,8 @@
 #include "platform/engine/components/PointerListener.h"
 #include "platform/engine/components/RawImage.h"
 #include "platform/engine/components/ScrollArea.h"
+#include "platform/engine/components/Scrollbar.h"
+#include "platform/engine/components/Slider.h"
 #include "platform/engine/components/Switch.h"
 #include "platform/engine/components/Text.h"
 #include "platform/engine/components/Toggle.h"
@@ -243,6 +246,82 @@ void ReadScrollArea(Element& e, const JsonFields& f, TemplateBuild&) {
     if (f.Read("wheelStep", step)) scroll->SetWheelStep(step);
 }
 
+void ReadSlider(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* slider = e.AddComponent<Slider>();
+    ReadComponentBase(*slider, f);
+    std::string path;
+    if (f.Read("fill", path)) slider->SetFillPath(path);
+    if (f.Read("handle", path)) slider->SetHandlePath(path);
+    bool flag = false;
+    if (f.Read("wholeNumbers", flag)) slider->SetWholeNumbers(flag);
+    // Both ends are read before either is used, so [5, 10] never passes through [5, 1].
+    constexpr float kRange = static_cast<float>(JsonFields::kMaxMagnitude);
+    float least = slider->MinValue(), most = slider->MaxValue();
+    const bool hasMin = f.ReadWithin("min", least, -kRange, kRange);
+    const bool hasMax = f.ReadWithin("max", most, -kRange, kRange);
+    if (hasMin || hasMax) slider->SetRange(least, most);
+    float value = 0;
+    if (f.Read("value", value)) slider->SetValueWithoutNotify(value);
+    if (f.Read("interactable", flag)) slider->SetInteractable(flag);
+}
+
+void ReadScrollbar(Element& e, const JsonFields& f, TemplateBuild& build) {
+    auto* bar = e.AddComponent<Scrollbar>();
+    ReadComponentBase(*bar, f);
+    std::string path;
+    if (f.Read("handle", path)) bar->SetHandlePath(path);
+    bool flag = false;
+    if (f.Read("vertical", flag)) bar->SetVertical(flag);
+    float number = 0;
+    if (f.ReadWithin("size", number, 0.f, 1.f)) bar->SetSize(number);
+    if (f.ReadWithin("value", number, 0.f, 1.f)) bar->SetValueWithoutNotify(number);
+    if (f.Read("interactable", flag)) bar->SetInteractable(flag);
+    // "scrollArea": a path to the area, looked up from the nearest element above that has it (the
+    // bar is usually the area's sibling, not its parent).
+    if (!f.Read("scrollArea", path)) return;
+    const LifeWatch alive = bar->Watch();
+    build.Later([bar, alive, &e, path, where = f.Where()] {
+        if (Expired(alive)) return;
+        for (Element* from = &e; from; from = from->Parent())
+            if (Element* target = from->Find(path))
+                if (auto* area = target->GetComponent<ScrollArea>()) {
+                    bar->SetScrollArea(area);
+                    return;
+                }
+        where.Report("\"scrollArea\" names \"" + path + "\", which is not there, skipped");
+    });
+}
+
+void ReadDropdown(Element& e, const JsonFields& f, TemplateBuild&) {
+    auto* dropdown = e.AddComponent<Dropdown>();
+    ReadComponentBase(*dropdown, f);
+    std::string path;
+    if (f.Read("label", path)) dropdown->SetLabelPath(path);
+    if (f.Read("list", path)) dropdown->SetListPath(path);
+    if (const nlohmann::json* list = f.Raw("options")) {
+        std::vector<std::string> texts;
+        if (list->is_array()) {
+            for (const nlohmann::json& item : *list)
+                if (item.is_string() && texts.size() < 256) texts.push_back(item.get<std::string>());
+        }
+        if (!list->is_array() || texts.size() != list->size())
+            f.Complain("options", "should be a list of at most 256 texts; the texts in it were kept");
+        dropdown->SetOptions(std::move(texts));
+    }
+    int index = 0;
+    if (f.Read("value", index)) dropdown->SetValueWithoutNotify(index);
+    bool flag = false;
+    if (f.Read("interactable", flag)) dropdown->SetInteractable(flag);
+    DropdownRowStyle& style = dropdown->RowStyle();
+    f.ReadWithin("rowHeight", style.height, 0.f, 1000.f);
+    f.ReadWithin("rowFontSize", style.fontSize, 0.f, 512.f);
+    Color color;
+    if (f.Read("rowTextColor", color)) style.textColor = color;
+    f.Read("rowColor", style.rowColor);
+    f.Read("chosenColor", style.chosenColor);
+    if (f.Read("rowSprite", path)) style.rowSprite = {path, {}};
+}
+
 void ReadFadeGroup(Element& e, const JsonFields& f, TemplateBuild&) {
     auto* group = e.AddComponent<FadeGroup>();
     ReadComponentBase(*group, f);
@@ -298,6 +377,9 @@ void RegisterBuiltinReaders(ComponentReaders& readers) {
     readers.Register("Switch", ReadSwitch);
     readers.Register("InputField", ReadInputField);
     readers.Register("ScrollArea", ReadScrollArea);
+    readers.Register("Scrollbar", ReadScrollbar);
+    readers.Register("Slider", ReadSlider);
+    readers.Register("Dropdown", ReadDropdown);
     readers.Register("FadeGroup", ReadFadeGroup);
     readers.Register("PointerListener", ReadPointerListener);
     readers.Register("ParticleEmitter", ReadParticleEmitter);

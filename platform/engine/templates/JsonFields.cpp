@@ -91,8 +91,10 @@ bool JsonFields::ReadWithin(std::string_view key, float& out, float least, float
         return false;
     }
     const double value = v->get<double>();
-    out = static_cast<float>(std::clamp(value, static_cast<double>(least), static_cast<double>(most)));
-    if (out != value)
+    // Compared before narrowing: 0.3 is within 0..1 even though no float equals it.
+    const double kept = std::clamp(value, static_cast<double>(least), static_cast<double>(most));
+    out = static_cast<float>(kept);
+    if (kept != value)
         where.Report(fmt::format("\"{}\" {} is outside {}..{}; {} is used", key, value, least, most, out));
     return true;
 }
