@@ -6,8 +6,23 @@
 #include "platform/engine/components/Scrollbar.h"
 #include "platform/engine/components/Text.h"
 #include "platform/engine/components/Toggle.h"
+#include "shell/themes/ThemeChangeEvent.h"
 
 namespace shell {
+
+void RulesModule::OnModuleCreated() {
+    RuleBookModule::OnModuleCreated();
+    const platform::LifeWatch alive = Watch();
+    themeListener = themes::ThemeChangeEvent::Add([this, alive](int theme) {
+        if (!platform::Expired(alive)) book.SetBackground(theme);
+    });
+}
+
+void RulesModule::OnDestroy() {
+    themes::ThemeChangeEvent::Remove(themeListener);
+    themeListener = 0;
+    RuleBookModule::OnDestroy();
+}
 
 ui::WidgetList<RulesModule> RulesModule::DeclaredWidgets() {
     using M = RulesModule;

@@ -15,7 +15,13 @@ public:
     static ui::WidgetList<RulesModule> DeclaredWidgets();
     RuleBookParts Parts();
 
+protected:
+    // The Belote book follows a theme change at once; the Coinche book takes the theme when first shown.
+    void OnModuleCreated() override;
+    void OnDestroy() override;
+
 private:
+    int themeListener = 0;
     platform::Image* BgImage = nullptr;
     platform::Scrollbar* scrollbar = nullptr;
     platform::ScrollArea* strip = nullptr;
