@@ -111,6 +111,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
         ->check(CLI::IsMember({"belote", "coinche"}))
         ->capture_default_str();
     cli.add_option("--trace", trace, "Append every deal to FILE as one JSON line");
+    std::string ads;
+    auto* adsOption = cli.add_option("--ads", ads, "Ad service: off, or simulated (marked sample ads, no network)")
+                          ->check(CLI::IsMember({"off", "simulated"}));
 
     try {
         cli.parse(argc, argv);
@@ -152,6 +155,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     if (*autoplayOption) options.autoplay = autoplay;
     options.mode = mode == "coinche" ? platform::GameMode::Coinche : platform::GameMode::Belote;
     if (!trace.empty()) options.trace = trace;
+    if (*adsOption) options.ads = ads;
     return std::nullopt;
 }
 

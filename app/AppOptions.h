@@ -27,6 +27,7 @@ struct AppOptions {
     std::optional<long long> autoplay;                  // deals at the table, the human's seat by the computer
     platform::GameMode mode = platform::GameMode::Belote;      // of --simulate, --games and --autoplay
     std::optional<std::filesystem::path> trace;         // every deal as a JSON line, appended
+    std::optional<std::string> ads;                     // "off" or "simulated"; else the configured service
 };
 
 // Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad

@@ -14,6 +14,7 @@
 #include "progress/stats/PlayerStatsInfo.h"
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
+#include "services/ads/AdPlacements.h"
 #include "services/analytics/LogManager.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/settings/GameConst.h"
@@ -91,6 +92,7 @@ void GameOverModule::OnModuleCreated() {
 
 void GameOverModule::OpenModuleView() {
     UIModuleBase::OpenModuleView();
+    services::ShowBannerAd();
     won = Game().winner == rules::Group::US;
     ui::SoundManager::GetInstance().PlaySound(won ? ui::SoundType::GameWin : ui::SoundType::GameLose);
     if (resultText) resultText->SetText(Localized(won ? "WinText" : "LoseText"));
@@ -152,6 +154,7 @@ void GameOverModule::OnClickReGame() {
     services::LogManager& log = services::LogManager::GetInstance();
     log.LogSceneButton("NewGame");
     log.LogGameStart(Game().gameMode, Game().targetScore);
+    services::HideBannerAd();
     StopEffects();
     flow::GameFSM* game = flow::GameFSM::instance;
     if (game) {
@@ -186,6 +189,7 @@ void GameOverModule::OnClickNewStart() {
         game->isOver = false;
         game->isNewGame = true;  // the machine leaves the game through the driver and shows the hall
     }
+    services::HideBannerAd();
     StopEffects();
 }
 
