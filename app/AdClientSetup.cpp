@@ -27,7 +27,10 @@ platform::SimulatedAdTexts SampleAdTexts() {
     texts.banner = Localized("AdSampleBanner");
     texts.interstitial = Localized("AdSampleInterstitial");
     texts.rewarded = Localized("AdSampleVideo");
-    texts.rewardIn = Localized("AdRewardIn");
+    texts.rewardIn = [](int seconds) {
+        return shell::LanguageService::GetInstance().GetStringByKey("AdRewardIn", "Not Found",
+                                                                    {std::to_string(seconds)});
+    };
     texts.rewardEarned = Localized("AdRewardEarned");
     texts.close = Localized("Close");
     return texts;

@@ -82,8 +82,11 @@ void GoBackHomeModule::OpenOver(GameModule_Belote& over) {
 }
 
 void GoBackHomeModule::OnBannerAdShow() {
-    if (leaveBtn)
-        leaveBtn->GetElement().SetAnchoredPosition(homeRestingPosition + platform::Vec2{0, services::BannerRoom()});
+    if (!leaveBtn) return;
+    // Raised only as far as it takes to clear the banner: in the middle of the panel it may need none.
+    platform::Element& home = leaveBtn->GetElement();
+    home.SetAnchoredPosition(homeRestingPosition);
+    home.SetAnchoredPosition(homeRestingPosition + platform::Vec2{0, services::RiseToClearBanner(home)});
 }
 
 void GoBackHomeModule::OffBannerAdShow() {

@@ -29,7 +29,7 @@ public:
     void OpenOver(GameModule_Belote& table);
     void CloseThisView() override;
     void OnHome();
-    // The home button rises above a loaded banner while the menu is open, and comes back after.
+    // The home button stays clear of a loaded banner while the menu is open, and comes back after.
     void OnBannerAdShow();
     void OffBannerAdShow();
 

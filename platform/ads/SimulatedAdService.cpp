@@ -13,12 +13,8 @@
 namespace platform {
 namespace {
 
-std::string WithSeconds(const std::string& format, int seconds) {
-    const std::string number = std::to_string(seconds);
-    std::string text = format;
-    const std::size_t at = text.find("{0}");
-    if (at == std::string::npos) return text + " " + number;
-    return text.replace(at, 3, number);
+std::string SecondsLeftText(const SimulatedAdTexts& texts, int seconds) {
+    return texts.rewardIn ? texts.rewardIn(seconds) : std::to_string(seconds);
 }
 
 }  // namespace
@@ -155,7 +151,8 @@ void SimulatedAdService::ShowRewardedVideo() {
 Sequence SimulatedAdService::RewardCountdown() {
     for (int left = kRewardCountdownSeconds; left > 0; --left) {
         if (Expired(fullScreenAlive)) co_return;
-        if (fullScreen.countdown) fullScreen.countdown->SetText(WithSeconds(texts ? texts().rewardIn : "{0}", left));
+        if (fullScreen.countdown)
+            fullScreen.countdown->SetText(SecondsLeftText(texts ? texts() : SimulatedAdTexts{}, left));
         co_await WaitRealSeconds(1);
     }
     if (Expired(fullScreenAlive)) co_return;

@@ -26,7 +26,7 @@ struct SimulatedAdTexts {
     std::string banner;        // marks the banner as a sample
     std::string interstitial;  // marks the full-screen ad as a sample
     std::string rewarded;      // marks the rewarded video as a sample
-    std::string rewardIn;      // "{0}" stands for the seconds left
+    std::function<std::string(int secondsLeft)> rewardIn;
     std::string rewardEarned;
     std::string close;
 };

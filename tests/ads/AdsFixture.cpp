@@ -12,6 +12,28 @@
 
 namespace ads_test {
 
+services::ADClient* AddSimulatedAdClient(platform::SimulatedAdService*& service) {
+    auto simulated = std::make_unique<platform::SimulatedAdService>([] {
+        shell::LanguageService& words = shell::LanguageService::GetInstance();
+        platform::SimulatedAdTexts texts;
+        texts.banner = words.GetStringByKey("AdSampleBanner", "Not Found");
+        texts.interstitial = words.GetStringByKey("AdSampleInterstitial", "Not Found");
+        texts.rewarded = words.GetStringByKey("AdSampleVideo", "Not Found");
+        texts.rewardIn = [](int seconds) {
+            return shell::LanguageService::GetInstance().GetStringByKey("AdRewardIn", "Not Found",
+                                                                        {std::to_string(seconds)});
+        };
+        texts.rewardEarned = words.GetStringByKey("AdRewardEarned", "Not Found");
+        texts.close = words.GetStringByKey("Close", "Not Found");
+        return texts;
+    });
+    service = simulated.get();
+    return platform::CurrentScene()
+        .SystemRoot()
+        .CreateChild("ADClient")
+        ->AddComponent<services::ADClient>(std::move(simulated));
+}
+
 void AdsFixture::SetUp() {
     windowWidth = 1280;
     windowHeight = 720;
@@ -29,22 +51,7 @@ void AdsFixture::TearDown() {
 }
 
 services::ADClient& AdsFixture::StartSimulatedAds() {
-    auto simulated = std::make_unique<platform::SimulatedAdService>([] {
-        shell::LanguageService& words = shell::LanguageService::GetInstance();
-        platform::SimulatedAdTexts texts;
-        texts.banner = words.GetStringByKey("AdSampleBanner", "Not Found");
-        texts.interstitial = words.GetStringByKey("AdSampleInterstitial", "Not Found");
-        texts.rewarded = words.GetStringByKey("AdSampleVideo", "Not Found");
-        texts.rewardIn = words.GetStringByKey("AdRewardIn", "Not Found");
-        texts.rewardEarned = words.GetStringByKey("AdRewardEarned", "Not Found");
-        texts.close = words.GetStringByKey("Close", "Not Found");
-        return texts;
-    });
-    service = simulated.get();
-    client = platform::CurrentScene()
-                 .SystemRoot()
-                 .CreateChild("ADClient")
-                 ->AddComponent<services::ADClient>(std::move(simulated));
+    client = AddSimulatedAdClient(service);
     Run(0.1);
     EXPECT_EQ(services::ADClient::Instance(), client);
     return *client;
@@ -56,6 +63,10 @@ void AdsFixture::Run(double seconds) {
 }
 
 std::vector<std::string> AdsFixture::TakeEvents() {
+    return TakeAdEvents();
+}
+
+std::vector<std::string> TakeAdEvents() {
     std::vector<std::string> events;
     const auto text = platform::ReadWholeFile(platform::AnalyticsSink::LogFile());
     std::error_code ec;

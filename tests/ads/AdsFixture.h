@@ -10,6 +10,11 @@
 
 namespace ads_test {
 
+// An ad client over a simulated service on the scene's managers, its words in the current language.
+services::ADClient* AddSimulatedAdClient(platform::SimulatedAdService*& service);
+// The analytics events sent since the last call, "event where" (or just the event), one service.
+std::vector<std::string> TakeAdEvents();
+
 class AdsFixture : public testing_support::HeadlessApp {
 protected:
     void SetUp() override;
