@@ -6,6 +6,7 @@
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/engine/AppFocus.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/SequenceWaits.h"
 #include "services/analytics/LogManager.h"
@@ -44,6 +45,9 @@ void ADClient::Start() {
     if (!configclient) return;
     configclient->SetPreferredBannerSizeAdaptive();
     const platform::LifeWatch alive = Watch();
+    focusListener = platform::AppFocusChanged().AddListener([this, alive](bool focused) {
+        if (!platform::Expired(alive)) OnApplicationFocus(focused);
+    });
     configclient->Initialize([this, alive] {
         if (!platform::Expired(alive)) OnServiceInitialized();
     });
@@ -75,6 +79,7 @@ void ADClient::AttachAnalytics() {
 }
 
 void ADClient::OnDestroy() {
+    if (focusListener && platform::AppFocusListenersExist()) platform::AppFocusChanged().RemoveListener(focusListener);
     if (configclient) configclient->CleanUp();
     if (instance == this) instance = nullptr;
 }
@@ -135,7 +140,7 @@ float ADClient::UIBannerAdHeight() const {
 }
 
 void ADClient::OnApplicationFocus(bool focused) {
-    if (!focused || NoAds() || !configclient) return;
+    if (!focused || NoAds() || !configclient || instance != this) return;
     platform::Sequences().Start(ForceBannerToBottomLater(), {this, Watch()});
 }
 

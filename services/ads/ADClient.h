@@ -24,7 +24,8 @@ public:
 
     std::string_view KindName() const override { return "ADClient"; }
 
-    // The client, once the service has initialized; null before (and whenever there is no service).
+    // The client, once the service has initialized; null before. Off the phone the service initializes
+    // at once and then answers no to everything.
     static ADClient* Instance();
 
     // What the next rewarded payout is for; keeps its value until the next request sets it.
@@ -72,6 +73,7 @@ private:
     platform::Sequence ForceBannerToBottomLater();
 
     std::unique_ptr<platform::AdService> configclient;
+    int focusListener = 0;
     bool didShowBannerAd = false;
     mutable float bannerHeight = 0;  // 0 until computed
 };

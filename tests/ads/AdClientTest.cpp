@@ -11,6 +11,7 @@
 #include "platform/ads/OffPhoneAdService.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/engine/AppFocus.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/Engine.h"
 #include "services/ads/AdPlacements.h"
@@ -273,6 +274,24 @@ TEST_F(Ads, TheBannerIsRequestedOnceLiesAlongTheBottomAndGoesAtOnceWhenNoAdsIsBo
     services::ShowBannerAd();
     EXPECT_FALSE(banner->ActiveSelf());
     EXPECT_EQ(services::BannerRoom(), 0);
+}
+
+TEST_F(Ads, BackInFrontTheBannerIsPutBackAtTheBottomAMomentLater) {
+    StartSimulatedAds();
+    services::ShowBannerAd();
+    Run(kLoad);
+    platform::Element* banner = service->Banner();
+    ASSERT_NE(banner, nullptr);
+    const platform::Vec2 atBottom = banner->AnchoredPosition();
+    banner->SetAnchoredPosition(atBottom + platform::Vec2{0, 300});  // where a returning app may leave it
+    platform::AppFocusChanged().Invoke(false);
+    Run(0.5);
+    EXPECT_NE(banner->AnchoredPosition(), atBottom) << "losing the focus moves nothing";
+    platform::AppFocusChanged().Invoke(true);
+    Run(0.1);
+    EXPECT_NE(banner->AnchoredPosition(), atBottom) << "not at once";
+    Run(0.25);
+    EXPECT_EQ(banner->AnchoredPosition(), atBottom);
 }
 
 TEST_F(Ads, ClickingTheAdsAndAFailedVideoLoadAreReported) {
