@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdClientSetup.h"
 #include "app/GameEndings.h"
 #include "app/GameServices.h"
 #include "app/ScreenOpener.h"
@@ -95,6 +96,7 @@ int App::Run(int argc, char** argv) {
     if (!FirstScreenIsThere()) return 1;
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
+    StartAdClient(options.ads ? AdServiceKindNamed(*options.ads).value_or(AdServiceKind::Off) : ConfiguredAdService());
     if (!ShowFirstScreen()) return 1;
     const int exitCode = options.autoplay && headless ? RunAutoplay() : RunFrames();
     SavePending();

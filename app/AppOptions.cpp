@@ -113,6 +113,9 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--trace", trace, "Append every deal to FILE as one JSON line");
     std::string openScreen;
     cli.add_option("--open", openScreen, "Open the screen of that name over the hall once it is up (RulesModule, ...)");
+    std::string ads;
+    auto* adsOption = cli.add_option("--ads", ads, "Ad service: off, or simulated (marked sample ads, no network)")
+                          ->check(CLI::IsMember({"off", "simulated"}));
 
     try {
         cli.parse(argc, argv);
@@ -155,6 +158,7 @@ std::optional<int> ParseAppOptions(int argc, char** argv, AppOptions& options) {
     if (*autoplayOption) options.autoplay = autoplay;
     options.mode = mode == "coinche" ? platform::GameMode::Coinche : platform::GameMode::Belote;
     if (!trace.empty()) options.trace = trace;
+    if (*adsOption) options.ads = ads;
     return std::nullopt;
 }
 

@@ -28,6 +28,7 @@ struct AppOptions {
     platform::GameMode mode = platform::GameMode::Belote;  // of --simulate, --games and --autoplay
     std::optional<std::filesystem::path> trace;            // every deal as a JSON line, appended
     std::optional<std::string> openScreen;                 // a screen opened over the hall once it is up
+    std::optional<std::string> ads;                        // "off" or "simulated"; else the configured service
 };
 
 // Reads the arguments. Answers an exit code when the run ends here (--help, --version, a bad

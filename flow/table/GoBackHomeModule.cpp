@@ -1,11 +1,12 @@
 #include "flow/table/GoBackHomeModule.h"
 
 #include "flow/table/GameModule_Belote.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Switch.h"
 #include "platform/engine/components/Text.h"
+#include "services/ads/AdPlacements.h"
+#include "services/analytics/LogManager.h"
 #include "shell/settings/GameConst.h"
 #include "shell/ui/SoundManager.h"
 #include "shell/ui/UIManager.h"
@@ -39,6 +40,7 @@ ui::WidgetList<GoBackHomeModule> GoBackHomeModule::DeclaredWidgets() {
 }
 
 void GoBackHomeModule::OnModuleCreated() {
+    if (leaveBtn) homeRestingPosition = leaveBtn->GetElement().AnchoredPosition();
     OnClick(*this, resumeBtn, [this] { CloseThisView(); });
     OnClick(*this, leaveBtn, [this] { OnHome(); });
     struct Binding {
@@ -74,8 +76,21 @@ void GoBackHomeModule::OpenOver(GameModule_Belote& over) {
     SetValueText(soundValue, settings.soundsOpen ? "ON" : "OFF");
     SetValueText(hintsValue, settings.tipsOpen ? "ON" : "OFF");
     playSound = true;
+    OnBannerAdShow();
     GetElement().SetActive(true);
     GetElement().SetAsLastSibling();
+}
+
+void GoBackHomeModule::OnBannerAdShow() {
+    if (!leaveBtn) return;
+    // Raised only as far as it takes to clear the banner: in the middle of the panel it may need none.
+    platform::Element& home = leaveBtn->GetElement();
+    home.SetAnchoredPosition(homeRestingPosition);
+    home.SetAnchoredPosition(homeRestingPosition + platform::Vec2{0, services::RiseToClearBanner(home)});
+}
+
+void GoBackHomeModule::OffBannerAdShow() {
+    if (leaveBtn) leaveBtn->GetElement().SetAnchoredPosition(homeRestingPosition);
 }
 
 void GoBackHomeModule::OnSpeedValueChange(bool fast) {
@@ -104,12 +119,13 @@ void GoBackHomeModule::CloseThisView() {
     shell::GameConst::SaveGameSetting();
     ui::SoundManager::GetInstance().PlaySound(ui::SoundType::OpenView);
     if (table) table->isLookingOther = false;
+    OffBannerAdShow();
     GetElement().SetActive(false);
 }
 
 void GoBackHomeModule::OnHome() {
     PlaySwitchSound();
-    platform::LogInfo("GoHome_Gaming");
+    services::LogManager::GetInstance().LogSceneButton("GoHome_Gaming");
     ui::UIManager& modules = ui::UIManager::GetInstance();
     if (!modules.FindModule(InitParamsModule::ModuleName))
         modules.PreLoadModule(InitParamsModule::ModuleName, ui::CanvasType::UICanvas);
@@ -133,11 +149,15 @@ void InitParamsModule::OnModuleCreated() {
 }
 
 void InitParamsModule::OnClickBack() {
+    services::TryInterstitialAtNextRound();
     ui::SoundManager::GetInstance().PlaySound(ui::SoundType::CommonBtnClick);
     shell::GameConst::SaveGameSetting();
     GetElement().SetActive(false);
-    if (ui::UIModuleBase* menu = ui::UIManager::GetInstance().FindModule(GoBackHomeModule::ModuleName))
+    if (auto* menu =
+            dynamic_cast<GoBackHomeModule*>(ui::UIManager::GetInstance().FindModule(GoBackHomeModule::ModuleName))) {
+        menu->OffBannerAdShow();
         menu->GetElement().SetActive(false);
+    }
     if (onLeave) onLeave();
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/engine/Vec2.h"
 #include "shell/ui/BoundModule.h"
 
 namespace platform {
@@ -28,6 +29,9 @@ public:
     void OpenOver(GameModule_Belote& table);
     void CloseThisView() override;
     void OnHome();
+    // The home button stays clear of a loaded banner while the menu is open, and comes back after.
+    void OnBannerAdShow();
+    void OffBannerAdShow();
 
 protected:
     void OnModuleCreated() override;
@@ -47,6 +51,7 @@ private:
     platform::Text* soundValue = nullptr;
     platform::Text* hintsValue = nullptr;
     GameModule_Belote* table = nullptr;
+    platform::Vec2 homeRestingPosition;
     bool playSound = false;
 };
 

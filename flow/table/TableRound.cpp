@@ -6,7 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/time/SequenceScheduler.h"
 #include "rules/GameController.h"
+#include "services/analytics/LogManager.h"
 #include "shell/settings/GameConst.h"
+#include "shell/settings/GameData.h"
 #include "shell/ui/SoundManager.h"
 
 namespace flow {
@@ -134,6 +136,7 @@ platform::Sequence TableRound::AskCall(RoundNeed need) {
         humanCallPending = true;
         ++humanQuestion;
         if (SelectTrumpCardModule* open = Panel()) open->OpenFor(need, driver.TurnedCard(), *this);
+        if (shell::GameData::isFirstIn()) services::LogManager::GetInstance().LogFirstInStep(3);
         co_await platform::WaitUntil([this] { return humanCall.has_value(); });
         humanCallPending = false;
         if (SelectTrumpCardModule* open = Panel()) open->ClosePanel();
@@ -263,6 +266,7 @@ void TableRound::HumanPlays(const rules::Card& card) {
         return;
     }
     humanCardPending = false;
+    if (shell::GameData::isFirstIn()) services::LogManager::GetInstance().LogFirstInStep(4);
     yourTurnHint.Stop();
     table.CloseHint();
     table.BlockHand(true);

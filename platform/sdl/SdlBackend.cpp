@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/engine/AppFocus.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDevice.h"
 #include "platform/engine/SilentAudio.h"
@@ -107,6 +108,15 @@ void SdlBackend::RefreshWindowSize() {
     CurrentScene().Screen().SetWindowSize(drawableW, drawableH);
 }
 
+namespace {
+
+void LoseFocus() {
+    Input().QueueCancelAll();
+    AppFocusChanged().Invoke(false);
+}
+
+}  // namespace
+
 void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -115,11 +125,16 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
         case SDL_APP_WILLENTERBACKGROUND:
             Input().QueueCancelAll();
             break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            AppFocusChanged().Invoke(true);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 RefreshWindowSize();
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                Input().QueueCancelAll();
+                LoseFocus();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                AppFocusChanged().Invoke(true);
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 quit = true;  // the close button ends the game, whatever SDL's quit-on-last-window hint says
             break;

@@ -15,6 +15,7 @@
 #include "progress/stats/PlayerStatsInfo.h"
 #include "rules/GameController.h"
 #include "rules/PlayerController.h"
+#include "services/ads/AdPlacements.h"
 #include "services/analytics/LogManager.h"
 #include "services/rating/RateStrategy.h"
 #include "shell/localization/LanguageService.h"
@@ -94,6 +95,7 @@ void GameOverModule::OnModuleCreated() {
 
 void GameOverModule::OpenModuleView() {
     UIModuleBase::OpenModuleView();
+    services::ShowBannerAd();
     won = Game().winner == rules::Group::US;
     ui::SoundManager::GetInstance().PlaySound(won ? ui::SoundType::GameWin : ui::SoundType::GameLose);
     if (resultText) resultText->SetText(Localized(won ? "WinText" : "LoseText"));
@@ -164,6 +166,7 @@ void GameOverModule::OnClickReGame() {
     services::LogManager& log = services::LogManager::GetInstance();
     log.LogSceneButton("NewGame");
     log.LogGameStart(Game().gameMode, Game().targetScore);
+    services::HideBannerAd();
     StopEffects();
     flow::GameFSM* game = flow::GameFSM::instance;
     if (game) {
@@ -198,6 +201,7 @@ void GameOverModule::OnClickNewStart() {
         game->isOver = false;
         game->isNewGame = true;  // the machine leaves the game through the driver and shows the hall
     }
+    services::HideBannerAd();
     StopEffects();
 }
 

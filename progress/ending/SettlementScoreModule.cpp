@@ -18,6 +18,7 @@
 #include "platform/time/TweenManager.h"
 #include "rules/GameController.h"
 #include "rules/GameDefine.h"
+#include "services/ads/AdPlacements.h"
 #include "services/analytics/LogManager.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/localization/TextComposition.h"
@@ -290,11 +291,13 @@ void SettlementScoreModule::LayOutRows() {
 void SettlementScoreModule::OpenModuleView() {
     UIModuleBase::OpenModuleView();
     closing = false;
+    services::ShowBannerAd();
     if (winUIView) winUIView->SetActive(false);
     if (winImage) winImage->SetSprite(themes::SpriteManger::GetLanguageSprite("WIN"));
     if (mask) mask->SetColor({0, 0, 0, kMaskAlpha});
     if (continueElement) continueElement->SetActive(!TargetReached());
     FillRows();
+    services::TryInterstitialAtNextRound();
     platform::Sequences().StopAll(this);
     platform::Sequences().Start(Present(), {this, Watch()});
 }
@@ -304,6 +307,11 @@ platform::Sequence SettlementScoreModule::Present() {
     if (panel) {
         panel->SetLocalScale({0.85f, 0.85f, 1});
         platform::ScaleTo(*panel, 1, 0.35).SetEase(platform::EaseType::OutBack).SetLink(panel->Watch());
+        // The sheet rises by half the banner, so its bottom rows stay clear of it.
+        const float room = services::BannerRoom();
+        platform::AnchoredMoveTo(*panel, {panel->AnchoredPosition().x, room > 0 ? room / 2 : 1}, 1)
+            .SetEase(platform::EaseType::Linear)
+            .SetLink(panel->Watch());
     }
     // The rows scroll from the top to the bottom at scrollSpeed (positions per second).
     if (scrollRect) {
@@ -390,6 +398,7 @@ platform::Sequence SettlementScoreModule::ContinueLater() {
 
 platform::Sequence SettlementScoreModule::CloseSheet(bool gameOver) {
     closing = true;
+    services::HideBannerAd();
     if (mask) platform::FadeTo(*mask, 0, kMaskFadeSeconds).SetLink(mask->Watch());
     if (panel) platform::ScaleTo(*panel, 0.9f, kMaskFadeSeconds * 0.5).SetLink(panel->Watch());
     co_await platform::WaitSeconds(kMaskFadeSeconds);

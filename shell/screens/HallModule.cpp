@@ -14,6 +14,8 @@
 #include "platform/time/SequenceWaits.h"
 #include "progress/animations/AnimationManager.h"
 #include "progress/stats/PlayerStatsInfo.h"
+#include "services/ads/ADClient.h"
+#include "services/ads/AdPlacements.h"
 #include "services/analytics/LogManager.h"
 #include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
@@ -75,6 +77,10 @@ void HallModule::OnModuleCreated() {
         if (!platform::Expired(alive) && bgMask)
             bgMask->SetSprite(themes::SpriteManger::GetThemeSprite(themes::ThemeBackgroundName(theme)));
     });
+    if (startBtn) startRest = &startBtn->GetElement();
+    if (modeBtn) modeRest = modeBtn->GetElement().Parent();
+    if (startRest) startRestAt = startRest->AnchoredPosition();
+    if (modeRest) modeRestAt = modeRest->AnchoredPosition();
 }
 
 void HallModule::Start() {
@@ -84,6 +90,37 @@ void HallModule::Start() {
     if (offerWelcome && platform::Preferences().GetInt(PlayPrefConstant::IsNewPlayer, 1) == 0)
         platform::Sequences().Start(WelcomeLater(), {this, Watch()});
     ShowTipCoinche();
+    platform::Sequences().Start(BannerOnceAdsReady(), {this, Watch()});
+}
+
+platform::Sequence HallModule::BannerOnceAdsReady() {
+    // The banner comes with the first ready interstitial, and only while the hall is the screen shown.
+    co_await platform::WaitUntil([this] {
+        const services::ADClient* ads = services::ADClient::Instance();
+        return ads && ads->IsInterstitialADLoaded() && GetElement().ActiveInHierarchy();
+    });
+    services::ShowBannerAd();
+    co_await platform::WaitUntil([] { return services::BannerRoom() > 0; });
+    MakeRoomForBanner();
+}
+
+void HallModule::ShowBannerIfAdsReady() {
+    const services::ADClient* ads = services::ADClient::Instance();
+    if (ads && ads->IsInterstitialADLoaded()) services::ShowBannerAd();
+    MakeRoomForBanner();
+}
+
+void HallModule::MakeRoomForBanner() {
+    const std::pair<platform::Element*, platform::Vec2> resting[] = {{startRest, startRestAt}, {modeRest, modeRestAt}};
+    for (auto [element, at] : resting) {
+        if (!element) continue;
+        element->SetAnchoredPosition(at);
+        element->SetAnchoredPosition(at + platform::Vec2{0, services::RiseToClearBanner(*element)});
+    }
+}
+
+void HallModule::OnDisable() {
+    services::HideBannerAd();
 }
 
 platform::Sequence HallModule::WelcomeLater() {
@@ -93,6 +130,7 @@ platform::Sequence HallModule::WelcomeLater() {
 
 void HallModule::OpenModuleView() {
     UIModuleBase::OpenModuleView();
+    ShowBannerIfAdsReady();
     const GameConst& settings = GameConst::GetInstance();
     if (bgMask)
         bgMask->SetSprite(themes::SpriteManger::GetThemeSprite(fmt::format("BGImage{0}", settings.gameThemeIndex)));
@@ -164,7 +202,10 @@ void HallModule::OnClickStartGame() {
     services::LogManager& log = services::LogManager::GetInstance();
     log.LogSceneButton("Start");
     log.LogGameStart(mode, target);
-    if (GameData::isFirstIn()) log.LogFirstInStep(2);
+    if (GameData::isFirstIn()) {
+        log.LogFirstRoundPlayed();
+        log.LogFirstInStep(2);
+    }
     CloseModuleViewAnime();  // inactive, and off the back key's stack
     if (game) game->StartFromHall({mode, target, Is_DeClaration});
 }

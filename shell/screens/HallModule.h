@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/engine/Vec2.h"
 #include "platform/time/Sequence.h"
 #include "shell/ui/BoundModule.h"
 
@@ -52,9 +53,14 @@ public:
 protected:
     void OnModuleCreated() override;
     void Start() override;
+    void OnDisable() override;
 
 private:
     platform::Sequence WelcomeLater();
+    platform::Sequence BannerOnceAdsReady();
+    void ShowBannerIfAdsReady();
+    // The play button and the mode switch rest above a loaded banner.
+    void MakeRoomForBanner();
     void ShowTipCoinche();
     void OffTipCoinche();
     void ShowMode();
@@ -73,6 +79,9 @@ private:
     platform::Button* personInfoBtn = nullptr;
     platform::Button* modeBtn = nullptr;
     platform::Element* GameModeSettingTips = nullptr;
+    platform::Element* startRest = nullptr;  // the elements that make room for the banner
+    platform::Element* modeRest = nullptr;
+    platform::Vec2 startRestAt, modeRestAt;
 };
 
 }  // namespace shell

@@ -20,6 +20,7 @@ const std::vector<LayerRule>& LayerTable() {
         {"platform/engine",     {"platform/time", "platform/core"}},
         {"platform/headless",   {"platform/engine", "platform/time", "platform/core"}},
         {"platform/sdl",        {"platform/engine", "platform/time", "platform/core"}},
+        {"platform/ads",        {"platform/engine", "platform/time", "platform/core"}},
         {"rules",               {"platform/core"}},
         {"players/decisions",   {"rules", "platform/core"}},
         {"flow/round",          {"rules", "players/decisions", "platform/core"}},
