@@ -99,7 +99,12 @@ TEST_F(FirstRunAnalytics, AFirstRunSendsEveryEventAtItsMomentInOrder) {
     ASSERT_TRUE(Tap("StartBtn#"));
     PlayToGameOver();
     ASSERT_FALSE(HasFailure());
-    RunUntil([] { return false; }, 1.5);
+    // The first finished game brings the rating prompt a second later; the player answers "Later" once
+    // its stars have played.
+    ASSERT_TRUE(RunUntil([&] { return Shown("RateDialog"); }, 3)) << "no rating prompt";
+    RunUntil([] { return false; }, 8);  // the stars' opening runs on real time
+    ASSERT_TRUE(Tap("CancelBtn#"));
+    ASSERT_TRUE(RunUntil([&] { return !Shown("RateDialog"); }, 3));
     ASSERT_TRUE(Tap("HomeBtn#"));
     ASSERT_TRUE(RunUntil([&] { return InTheHall(); }, 5));
 
