@@ -1,8 +1,8 @@
 #include "progress/rank/PlayerRank.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
@@ -20,7 +20,8 @@ shell::PositionalXmlFile RankFile() {
 }
 
 std::string DefaultName() {
-    return shell::LanguageService::GetInstance().GetStringByKey(shell::TextKeys::You, "Not Found");
+    // Kept as written: the name is shaped where it is shown, and edited as the player typed it.
+    return shell::LanguageService::GetInstance().GetWrittenStringByKey(shell::TextKeys::You, "Not Found");
 }
 
 }  // namespace
@@ -72,8 +73,8 @@ void PlayerRank::RankLoad() {
     const bool nameReadable = !read.texts.empty() && read.texts[0].has_value();
     const std::string problems = Apply(read, rank, nameReadable ? std::string() : DefaultName());
     if (!problems.empty()) {
-        platform::LogError(fmt::format("RankData.xml damaged ({}); unreadable values reset and the file rewritten",
-                                       problems));
+        platform::LogError(
+            fmt::format("RankData.xml damaged ({}); unreadable values reset and the file rewritten", problems));
         const bool saved = RankFile().Rewrite({rank.name, std::to_string(rank.lelvel), std::to_string(rank.nowExp)});
         platform::PendingSaves::Record("RankData.xml", saved, [] { return RankSave(); });
     }

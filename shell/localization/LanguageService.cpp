@@ -131,13 +131,21 @@ void LanguageService::LoadLanguageFiles() {
     }
 }
 
-std::string LanguageService::GetStringByKey(std::string_view key, std::string_view fallback) {
+const std::string* LanguageService::Lookup(std::string_view key) const {
     const auto found = LanguageKeyValue.find(key);
-    if (found == LanguageKeyValue.end()) {
-        platform::LogWarning(fmt::format("Localization Key Not Found {} : {} ", CurrentFolderName(), key));
-        return std::string(fallback);
-    }
-    return ArabicRevertUtil::Fix(found->second);
+    if (found != LanguageKeyValue.end()) return &found->second;
+    platform::LogWarning(fmt::format("Localization Key Not Found {} : {} ", CurrentFolderName(), key));
+    return nullptr;
+}
+
+std::string LanguageService::GetStringByKey(std::string_view key, std::string_view fallback) {
+    const std::string* text = Lookup(key);
+    return text ? ArabicRevertUtil::Fix(*text) : std::string(fallback);
+}
+
+std::string LanguageService::GetWrittenStringByKey(std::string_view key, std::string_view fallback) {
+    const std::string* text = Lookup(key);
+    return text ? *text : std::string(fallback);
 }
 
 std::string LanguageService::GetStringByKey(std::string_view key, std::string_view fallback,

@@ -23,6 +23,9 @@ public:
 
     // Shaped text of the key in the merged table, or the fallback unchanged.
     std::string GetStringByKey(std::string_view key, std::string_view fallback);
+    // The key's text as written, unshaped: for a text the game keeps and edits (the player's name), which
+    // is shaped where it is shown.
+    std::string GetWrittenStringByKey(std::string_view key, std::string_view fallback);
     // The key's text with "{0}", "{1}"... filled by the values and then shaped; the fallback filled but
     // not shaped. Filling first keeps the placeholders off the screen and the digits in one system.
     std::string GetStringByKey(std::string_view key, std::string_view fallback, const std::vector<std::string>& values);
@@ -57,6 +60,8 @@ public:
                               std::string* problem);
 
 private:
+    // The key's text in the merged table; null (and logged) when the language lacks it.
+    const std::string* Lookup(std::string_view key) const;
     void ReadLanguageNames();
     void LoadLanguageFiles();
     std::string ReadRuleText(const char* name) const;

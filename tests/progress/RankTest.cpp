@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,14 +24,17 @@ using services::TurnMatchResult;
 
 namespace {
 
-std::filesystem::path RankFile() { return platform::DataFolder() / "RankData.xml"; }
+std::filesystem::path RankFile() {
+    return platform::DataFolder() / "RankData.xml";
+}
 
-// A one-language resource tree whose "You" is "Joueur".
-void UseTinyResources() {
+// A one-language resource tree whose "You" is "Joueur" (or another word, in another folder).
+void UseTinyResources(const std::string& folder = "French", const std::string& you = "Joueur") {
     const auto root = platform::DataFolder() / "resources";
-    std::filesystem::create_directories(root / "Localization/Belote/French");
-    platform::WriteFileAtomically(root / "LocalizationConfig.json", R"({"a": "French"})");
-    platform::WriteFileAtomically(root / "Localization/Belote/French/Game.json", R"({"You": "Joueur"})");
+    std::filesystem::create_directories(root / ("Localization/Belote/" + folder));
+    platform::WriteFileAtomically(root / "LocalizationConfig.json", R"({"a": ")" + folder + R"("})");
+    platform::WriteFileAtomically(root / ("Localization/Belote/" + folder + "/Game.json"),
+                                  R"({"You": ")" + you + R"("})");
     platform::AppContext::Current().SetResourceRoot(root);
     platform::Preferences().SetInt("Language_Quarvel", 0);
 }
@@ -46,9 +48,15 @@ TEST_F(Rank, ExperienceTotalsGiveLevelsAndBarValues) {
         int exp, level, gained, span;
     };
     const Case cases[] = {
-        {0, 1, 0, 10},         {9, 1, 9, 10},       {10, 2, 0, 22},           {31, 2, 21, 22},
-        {32, 3, 0, 35},        {44, 3, 12, 35},     {546335, 98, 21020, 21021},
-        {546336, 99, 0, INT_MAX - 546336},          {INT_MAX, 99, INT_MAX - 546336, INT_MAX - 546336},
+        {0, 1, 0, 10},
+        {9, 1, 9, 10},
+        {10, 2, 0, 22},
+        {31, 2, 21, 22},
+        {32, 3, 0, 35},
+        {44, 3, 12, 35},
+        {546335, 98, 21020, 21021},
+        {546336, 99, 0, INT_MAX - 546336},
+        {INT_MAX, 99, INT_MAX - 546336, INT_MAX - 546336},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(PlayerRank::LevelForExp(row.exp), row.level) << row.exp;
@@ -73,14 +81,32 @@ TEST_F(Rank, DealResultsAwardExperienceAndRaiseTheLevel) {
         {"Belote win from nothing", {GameMode::Belote, 100, 20, 62, 0, 0}, 0, 1, TurnMatchResult::WIN, 15, 2, true},
         {"Belote equal points", {GameMode::Belote, 81, 0, 61, 20, 0}, 20, 2, TurnMatchResult::HANGING, 30, 2, false},
         {"Belote loss", {GameMode::Belote, 40, 0, 122, 0, 0}, 30, 2, TurnMatchResult::LOSE, 35, 3, true},
-        {"Coinche beat them but not the contract", {GameMode::Coinche, 100, 0, 62, 0, 110}, 0, 1,
-         TurnMatchResult::LOSE, 5, 1, false},
-        {"Coinche on the contract value", {GameMode::Coinche, 110, 0, 52, 0, 110}, 0, 1, TurnMatchResult::LOSE, 5, 1,
+        {"Coinche beat them but not the contract",
+         {GameMode::Coinche, 100, 0, 62, 0, 110},
+         0,
+         1,
+         TurnMatchResult::LOSE,
+         5,
+         1,
+         false},
+        {"Coinche on the contract value",
+         {GameMode::Coinche, 110, 0, 52, 0, 110},
+         0,
+         1,
+         TurnMatchResult::LOSE,
+         5,
+         1,
          false},
         {"Coinche above both", {GameMode::Coinche, 121, 0, 41, 0, 110}, 0, 1, TurnMatchResult::WIN, 15, 2, true},
         {"Coinche equal points", {GameMode::Coinche, 81, 0, 81, 0, 80}, 0, 1, TurnMatchResult::LOSE, 5, 1, false},
         {"level never falls", {GameMode::Belote, 0, 0, 162, 0, 0}, 0, 5, TurnMatchResult::LOSE, 5, 5, false},
-        {"top of the table", {GameMode::Belote, 162, 0, 0, 0, 0}, INT_MAX - 3, 99, TurnMatchResult::WIN, INT_MAX, 99,
+        {"top of the table",
+         {GameMode::Belote, 162, 0, 0, 0, 0},
+         INT_MAX - 3,
+         99,
+         TurnMatchResult::WIN,
+         INT_MAX,
+         99,
          false},
     };
     for (const Case& row : cases) {
@@ -97,13 +123,22 @@ TEST_F(Rank, DealResultsAwardExperienceAndRaiseTheLevel) {
     }
 }
 
+// The name is kept as written, so the profile's field edits what the player would type and every label
+// shapes it where it is shown; the shaped form stored would be shaped again, letters reversed.
+TEST_F(Rank, TheLocalizedNameIsStoredAsWrittenNotShaped) {
+    UseTinyResources("Arabic", "\u0623\u0646\u062A");
+    PlayerRank::RankLoad();
+    EXPECT_EQ(PlayerRank::GetInstance().name, "\u0623\u0646\u062A");
+}
+
 TEST_F(Rank, MissingFileIsMadeWithTheLocalizedName) {
     UseTinyResources();
     PlayerRank::RankLoad();
     EXPECT_EQ(PlayerRank::GetInstance().name, "Joueur");
-    EXPECT_EQ(platform::ReadWholeFile(RankFile()), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<RankData>\n"
-                                                   "  <PlayerName>Joueur</PlayerName>\n  <PlayerLvl>1</PlayerLvl>\n"
-                                                   "  <PlayerNowExp>0</PlayerNowExp>\n</RankData>\n");
+    EXPECT_EQ(platform::ReadWholeFile(RankFile()),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<RankData>\n"
+              "  <PlayerName>Joueur</PlayerName>\n  <PlayerLvl>1</PlayerLvl>\n"
+              "  <PlayerNowExp>0</PlayerNowExp>\n</RankData>\n");
     PlayerRank::GetInstance().name = "Zoë <&> \"x\"";
     PlayerRank::GetInstance().nowExp = 44;
     PlayerRank::GetInstance().lelvel = 3;
