@@ -177,6 +177,7 @@ TEST_F(PreferenceTrouble, DatabaseOfAnotherShapeIsTreatedAsDamaged) {
 
 // A FIFO where the database should be would block the start forever.
 TEST_F(PreferenceTrouble, FifoIsLeftAloneWithoutWaiting) {
+    BELOTE_SKIP_WITHOUT_FIFOS();
     ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
     LogCapture log;
     auto store = SqlitePreferenceStore::Open(File(), 100);
