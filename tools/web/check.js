@@ -140,7 +140,8 @@ async function shot(b, name) {
 }
 
 // The centre of a named element of a screen's template, in the 1920x1080 layout (origin at the
-// centre, y upwards), found the way the engine places elements: anchors, pivot, position, size.
+// centre, y upwards), found the way the engine places elements: anchors, pivot, position, size
+// (scale and rotation are left out: the elements tapped here and their parents have none).
 function elementCentre(screen, name) {
   const template = JSON.parse(fs.readFileSync(path.join(layouts, screen + '.json'), 'utf8'));
   const place = (node, parent) => {
@@ -178,6 +179,8 @@ async function tap(b, screen, name) {
   const [w, h] = await b.evaluate('[innerWidth, innerHeight]');
   const scale = Math.min(w / 1920, h / 1080);
   const x = Math.round(w / 2 + lx * scale), y = Math.round(h / 2 - ly * scale);
+  // As a finger does: press and release in different frames (the hall's Play button takes no click
+  // whose press and release come in one frame).
   await b.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
   await sleep(100);
   await b.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', clickCount: 1 });
