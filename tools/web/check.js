@@ -179,12 +179,10 @@ async function tap(b, screen, name) {
   const [w, h] = await b.evaluate('[innerWidth, innerHeight]');
   const scale = Math.min(w / 1920, h / 1080);
   const x = Math.round(w / 2 + lx * scale), y = Math.round(h / 2 - ly * scale);
-  // As a finger does: press and release in different frames (the hall's Play button takes no click
-  // whose press and release come in one frame).
+  // The mouse goes there first: SDL puts a button press where the last motion left the pointer,
+  // which would be the previous tap's place.
   await b.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
-  await sleep(100);
   await b.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', clickCount: 1 });
-  await sleep(100);
   await b.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 });
 }
 
