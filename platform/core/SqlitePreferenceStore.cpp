@@ -158,19 +158,32 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
     return result;
 }
 
+// The journal files SQLite keeps beside a database: the write-ahead log and its index, or the
+// rollback journal of the web's journal mode.
+constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
+
+bool AnyOfItsFilesExists(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return true;
+    for (const char* suffix : kSideFileSuffixes)
+        if (std::filesystem::exists(WithSuffix(file, suffix), ec)) return true;
+    return false;
+}
+
 // Moves the database and its journal files aside together, so the committed changes in the "-wal"
-// stay with their database. Answers where it went, or nothing when the main file could not move.
+// stay with their database, and no journal of the damaged file is rolled back into the fresh one.
+// Answers where it went, or nothing when the main file could not move.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& why) {
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         const std::filesystem::path target = WithSuffix(file, fmt::format(".corrupt-{}", n));
-        if (std::filesystem::exists(target, ec) || std::filesystem::exists(WithSuffix(target, "-wal"), ec)) continue;
+        if (AnyOfItsFilesExists(target)) continue;
         std::filesystem::rename(file, target, ec);
         if (ec) {
             why = ec.message();
             return std::nullopt;
         }
-        for (const char* suffix : {"-wal", "-shm"}) {
+        for (const char* suffix : kSideFileSuffixes) {
             const std::filesystem::path side = WithSuffix(file, suffix);
             if (!std::filesystem::exists(side, ec)) continue;
             std::filesystem::rename(side, WithSuffix(target, suffix), ec);

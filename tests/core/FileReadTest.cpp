@@ -10,6 +10,7 @@
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 using platform::FileReadStatus;
 using platform::ReadFileBounded;
@@ -17,6 +18,7 @@ using platform::ReadFileBounded;
 class FileRead : public testing_support::FreshApp {};
 
 TEST_F(FileRead, RefusesWhatIsNotASmallRegularFile) {
+    BELOTE_SKIP_WITHOUT_FIFOS();
     const auto folder = platform::DataFolder();
     std::ofstream(folder / "small.xml") << "12345";
     std::ofstream(folder / "exact.xml") << "1234";
@@ -44,6 +46,7 @@ TEST_F(FileRead, RefusesWhatIsNotASmallRegularFile) {
 }
 
 TEST_F(FileRead, WholeFileReadsLogWhatTheyRefuse) {
+    BELOTE_SKIP_WITHOUT_FIFOS();
     const auto folder = platform::DataFolder();
     ASSERT_EQ(::mkfifo((folder / "GameSetting.xml").c_str(), 0644), 0);
     platform::LogCapture log;

@@ -139,12 +139,14 @@ TEST_F(PreferenceTrouble, TwoProcessesRacingOnAFreshFolderBothRun) {
     }
 }
 
-// The committed changes of a damaged database that still sit in its "-wal" move with it.
+// The committed changes of a damaged database that still sit in its "-wal" move with it, and so does
+// a rollback journal (the web's journal mode), which would otherwise be rolled into the fresh file.
 TEST_F(PreferenceTrouble, DamagedDatabaseMovesAsideWithItsJournals) {
     {
         std::ofstream(File(), std::ios::binary) << "SQLite format 3" << std::string(4096, '\x7f');
         std::ofstream(With(File(), "-wal"), std::ios::binary) << "committed changes";
         std::ofstream(With(File(), "-shm"), std::ios::binary) << "index";
+        std::ofstream(With(File(), "-journal"), std::ios::binary) << "pages to roll back";
     }
     LogCapture log;
     auto store = SqlitePreferenceStore::Open(File());
@@ -152,6 +154,11 @@ TEST_F(PreferenceTrouble, DamagedDatabaseMovesAsideWithItsJournals) {
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "set aside as prefs.sqlite.corrupt-1"), 1);
     EXPECT_EQ(platform::ReadWholeFile(With(File(), ".corrupt-1-wal")), "committed changes");
     EXPECT_EQ(platform::ReadWholeFile(With(File(), ".corrupt-1-shm")), "index");
+    EXPECT_EQ(platform::ReadWholeFile(With(File(), ".corrupt-1-journal")), "pages to roll back");
+    ASSERT_TRUE(store->SetInt("aiHead", 3));
+    store.reset();
+    EXPECT_FALSE(std::filesystem::exists(With(File(), "-journal")));
+    EXPECT_EQ(SqlitePreferenceStore::Open(File())->GetInt("aiHead"), 3);
 }
 
 TEST_F(PreferenceTrouble, DatabaseOfAnotherShapeIsTreatedAsDamaged) {
@@ -177,6 +184,7 @@ TEST_F(PreferenceTrouble, DatabaseOfAnotherShapeIsTreatedAsDamaged) {
 
 // A FIFO where the database should be would block the start forever.
 TEST_F(PreferenceTrouble, FifoIsLeftAloneWithoutWaiting) {
+    BELOTE_SKIP_WITHOUT_FIFOS();
     ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
     LogCapture log;
     auto store = SqlitePreferenceStore::Open(File(), 100);

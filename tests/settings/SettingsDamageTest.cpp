@@ -10,6 +10,7 @@
 #include "platform/core/PendingSaves.h"
 #include "shell/settings/GameConst.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 using platform::LogCapture;
 using platform::LogLevel;
@@ -79,6 +80,7 @@ TEST_F(SettingsDamage, ClampedValuesAreLoggedAndTheFileRewritten) {
 
 // A FIFO would block the start for ever; an oversized file would cost its size in memory.
 TEST_F(SettingsDamage, FifoAndOversizedFilesAreReadBounded) {
+    BELOTE_SKIP_WITHOUT_FIFOS();
     ASSERT_EQ(::mkfifo(GameConst::SettingFilePath().c_str(), 0644), 0);
     {
         LogCapture log;

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export NODE_PATH=/usr/share/nodejs
-jobs=${BELOTE_WEB_JOBS:-6}
+jobs=${BELOTE_WEB_JOBS:-${BELOTE_JOBS:-6}}
 
 if [ "$(id -u)" -eq 0 ]; then bash tools/setup.sh; bash tools/web/setup.sh; fi
 # Its report is shown after it ends (a tee to /dev/stderr would truncate a log that stderr goes to).

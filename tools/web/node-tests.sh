@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export NODE_PATH=/usr/share/nodejs
-jobs=${BELOTE_WEB_JOBS:-6}
+jobs=${BELOTE_WEB_JOBS:-${BELOTE_JOBS:-6}}
 prefix=$(bash tools/web/build-libs.sh | tail -1)
 [ -d build/resources/Fonts ] || { echo "Run tools/web/build.sh first (it makes the resources)." >&2; exit 1; }
 # -O1: the tests link many binaries, and the optimiser's time is not worth it for them.
