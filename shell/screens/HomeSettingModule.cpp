@@ -11,6 +11,7 @@
 #include "services/analytics/LogManager.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/screens/HallModule.h"
+#include "shell/screens/MaskFadeClose.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
 #include "shell/ui/ExternalLinks.h"
@@ -166,19 +167,7 @@ void HomeSettingModule::CloseModuleViewAnime() {
     closing = true;
     UIModuleBase::CloseModuleViewAnime();
     if (services::ADClient* ads = services::ADClient::Instance()) ads->SetBannerADVisibility(true);
-    if (!bgMaskImage) {
-        GetElement().SetActive(false);
-        closing = false;
-        return;
-    }
-    // Taps reach the hall again at once; the mask only fades.
-    bgMaskImage->SetRaycastTarget(false);
-    const platform::LifeWatch alive = Watch();
-    platform::FadeTo(*bgMaskImage, 0, kMaskFadeSeconds).SetLink(bgMaskImage->Watch()).OnComplete([this, alive] {
-        if (platform::Expired(alive)) return;
-        closing = false;
-        GetElement().SetActive(false);
-    });
+    FadeMaskThenDeactivate(*this, bgMaskImage, kMaskFadeSeconds, [this] { closing = false; });
 }
 
 }  // namespace shell

@@ -15,6 +15,7 @@
 #include "shell/localization/LanguageService.h"
 #include "shell/screens/HallModule.h"
 #include "shell/screens/HomeSettingModule.h"
+#include "shell/screens/MaskFadeClose.h"
 #include "shell/settings/GameConst.h"
 #include "shell/themes/SpriteManger.h"
 #include "shell/ui/SoundManager.h"
@@ -272,19 +273,7 @@ void SettingModule::CloseModuleViewAnime() {
     // Closed from the language panel: that panel goes the same way.
     if (languagePanel && languagePanel->GetElement().ActiveSelf()) languagePanel->Hide();
     UIModuleBase::CloseModuleViewAnime();
-    if (!bgMaskImage) {
-        GetElement().SetActive(false);
-        closing = false;
-        return;
-    }
-    // The screens below take taps again at once; the mask only fades.
-    bgMaskImage->SetRaycastTarget(false);
-    const platform::LifeWatch alive = Watch();
-    platform::FadeTo(*bgMaskImage, 0, kMaskFadeSeconds).SetLink(bgMaskImage->Watch()).OnComplete([this, alive] {
-        if (platform::Expired(alive)) return;
-        closing = false;
-        GetElement().SetActive(false);
-    });
+    FadeMaskThenDeactivate(*this, bgMaskImage, kMaskFadeSeconds, [this] { closing = false; });
 }
 
 }  // namespace shell
