@@ -90,13 +90,26 @@ SDL_Surface* TtfRenderLines(const TtfFaces& faces, const std::vector<TextLine>& 
     SDL_Surface* block = width > 0 && height > 0
                              ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
                              : nullptr;
+    const int lastLine = static_cast<int>(lines.size()) - 1;
     for (const Piece& piece : pieces) {
         if (block) {
             const int spare = width - lineWidths[piece.line];
             const int shift = align == 0 ? 0 : align == 2 ? spare : spare / 2;
             SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
-            SDL_Rect at{piece.x + shift, piece.y, piece.surface->w, piece.surface->h};
-            SDL_BlitSurface(piece.surface, nullptr, block, &at);
+            // Pieces are copied, not blended; in a tight box the lines' pictures overlap, so each copies
+            // only its own line's rows, or its clear top would wipe out the descenders of the line above.
+            SDL_Rect from{0, 0, piece.surface->w, piece.surface->h};
+            if (box.cutTop > 0) {
+                const int line = static_cast<int>(piece.line);
+                const int bandTop = line == 0 ? 0 : line * lineSkip;
+                const int bandBottom = line == lastLine ? height : (line + 1) * lineSkip;
+                from.y = std::max(0, bandTop - piece.y);
+                from.h = std::min(piece.surface->h, bandBottom - piece.y) - from.y;
+            }
+            if (from.h > 0) {
+                SDL_Rect at{piece.x + shift, piece.y + from.y, from.w, from.h};
+                SDL_BlitSurface(piece.surface, &from, block, &at);
+            }
         }
         SDL_FreeSurface(piece.surface);
     }

@@ -112,3 +112,35 @@ TEST_F(SdlTextMeasuring, AnArabicLineIsAsTallAsItsLettersNotItsFacesRoom) {
     ASSERT_NE(drawn.texture, nullptr);
     EXPECT_EQ(drawn.height, static_cast<int>(oneLine));
 }
+
+// In a tight box the lines' pictures overlap; the second line must not wipe out the dots below the
+// first (a yeh's two dots sit under the baseline).
+TEST_F(SdlTextMeasuring, LinesOfATightBoxKeepTheMarksBelowTheLineAbove) {
+    ASSERT_EQ(TTF_Init(), 0);
+    const auto arabicFile = Resources().Find("Fonts/NotoSansArabic-Regular");
+    const auto latinFile = Resources().Find("Fonts/DejaVuSans");
+    ASSERT_TRUE(arabicFile && latinFile);
+    TTF_Font* arabic = TTF_OpenFont(arabicFile->string().c_str(), 40);
+    TTF_Font* latin = TTF_OpenFont(latinFile->string().c_str(), 40);
+    ASSERT_TRUE(arabic && latin);
+    const TtfFaces faces{arabic, latin};
+    const TtfLineBox box = TtfLineBoxOf(faces, 40);
+    ASSERT_GT(box.cutTop, 0);
+    const std::string word = shell::ArabicRevertUtil::Fix("\u0641\u064A");  // "in": feh, yeh
+    SDL_Surface* block = TtfRenderLines(faces, TtfLayoutLines(faces, word + "\n" + word, 0), 1, box);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->format->format, SDL_PIXELFORMAT_ARGB8888);
+    // The first line's baseline lies 0.98 em down; its marks below reach some 0.4 em further.
+    const int baseline = TTF_FontAscent(arabic) - box.cutTop;
+    int inkBelow = 0;
+    for (int y = baseline + 4; y < std::min(block->h, box.lineSkip); ++y)
+        for (int x = 0; x < block->w; ++x) {
+            const auto* row = static_cast<const Uint8*>(block->pixels) + y * block->pitch;
+            if (reinterpret_cast<const Uint32*>(row)[x] >> 24) ++inkBelow;
+        }
+    EXPECT_GT(inkBelow, 20);
+    SDL_FreeSurface(block);
+    TTF_CloseFont(arabic);
+    TTF_CloseFont(latin);
+    TTF_Quit();
+}
