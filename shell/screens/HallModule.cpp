@@ -81,6 +81,7 @@ void HallModule::OnModuleCreated() {
     if (modeBtn) modeRest = modeBtn->GetElement().Parent();
     if (startRest) startRestAt = startRest->AnchoredPosition();
     if (modeRest) modeRestAt = modeRest->AnchoredPosition();
+    if (GameModeSettingTips) tipRestAt = GameModeSettingTips->AnchoredPosition();
 }
 
 void HallModule::Start() {
@@ -117,6 +118,9 @@ void HallModule::MakeRoomForBanner() {
         element->SetAnchoredPosition(at);
         element->SetAnchoredPosition(at + platform::Vec2{0, services::RiseToClearBanner(*element)});
     }
+    // The Coinche tip points at the mode switch: it rises with it.
+    if (GameModeSettingTips && modeRest)
+        GameModeSettingTips->SetAnchoredPosition(tipRestAt + (modeRest->AnchoredPosition() - modeRestAt));
 }
 
 void HallModule::OnDisable() {

@@ -81,7 +81,7 @@ private:
     platform::Element* GameModeSettingTips = nullptr;
     platform::Element* startRest = nullptr;  // the elements that make room for the banner
     platform::Element* modeRest = nullptr;
-    platform::Vec2 startRestAt, modeRestAt;
+    platform::Vec2 startRestAt, modeRestAt, tipRestAt;
 };
 
 }  // namespace shell
