@@ -83,33 +83,15 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 }
 
 void Slider::OnBeginDrag(const PointerEvent& event) {
-    scrollingParent = nullptr;
-    const Vec2 moved = event.position - event.pressPosition;
-    if (std::abs(moved.y) > std::abs(moved.x) && GetElement().Parent())
-        if (auto* list = GetElement().Parent()->GetComponentInParent<ScrollArea>()) {
-            scrollingParent = list;
-            scrollingWatch = list->Watch();
-            list->OnBeginDrag(event);
-            return;
-        }
-    if (CanReact()) SetValueFromPoint(event.position);
+    if (!handOff.Begin(GetElement(), event) && CanReact()) SetValueFromPoint(event.position);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    if (scrollingParent) {
-        if (!Expired(scrollingWatch)) scrollingParent->OnDrag(event);
-        return;
-    }
-    if (CanReact()) SetValueFromPoint(event.position);
+    if (!handOff.Drag(event) && CanReact()) SetValueFromPoint(event.position);
 }
 
 void Slider::OnEndDrag(const PointerEvent& event) {
-    if (scrollingParent) {
-        if (!Expired(scrollingWatch)) scrollingParent->OnEndDrag(event);
-        scrollingParent = nullptr;
-        return;
-    }
-    if (CanReact()) SetValueFromPoint(event.position);
+    if (!handOff.End(event) && CanReact()) SetValueFromPoint(event.position);
 }
 
 }  // namespace platform

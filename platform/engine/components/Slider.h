@@ -9,6 +9,7 @@
 #include "platform/core/Listeners.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
+#include "platform/engine/components/VerticalDragHandOff.h"
 #include "platform/engine/input/PointerHandlers.h"
 
 namespace platform {
@@ -69,8 +70,7 @@ private:
     bool interactable = true;
     std::string fillPath = "Fill";
     std::string handlePath = "Handle";
-    ScrollArea* scrollingParent = nullptr;  // set while a vertical drag is handed to the list
-    LifeWatch scrollingWatch;
+    VerticalDragHandOff handOff;
 };
 
 }  // namespace platform

@@ -66,31 +66,15 @@ void Switch::SetIsOnFromPoint(Vec2 canvasPoint) {
 }
 
 void Switch::OnBeginDrag(const PointerEvent& event) {
-    scrollingParent = nullptr;
-    const Vec2 moved = event.position - event.pressPosition;
-    if (std::abs(moved.y) > std::abs(moved.x) && GetElement().Parent())
-        if (auto* list = GetElement().Parent()->GetComponentInParent<ScrollArea>()) {
-            scrollingParent = list;
-            scrollingWatch = list->Watch();
-            list->OnBeginDrag(event);
-        }
+    handOff.Begin(GetElement(), event);
 }
 
 void Switch::OnDrag(const PointerEvent& event) {
-    if (scrollingParent) {
-        if (!Expired(scrollingWatch)) scrollingParent->OnDrag(event);
-        return;
-    }
-    if (CanReact()) SetIsOnFromPoint(event.position);
+    if (!handOff.Drag(event) && CanReact()) SetIsOnFromPoint(event.position);
 }
 
 void Switch::OnEndDrag(const PointerEvent& event) {
-    if (scrollingParent) {
-        if (!Expired(scrollingWatch)) scrollingParent->OnEndDrag(event);
-        scrollingParent = nullptr;
-        return;
-    }
-    if (CanReact()) SetIsOnFromPoint(event.position);
+    if (!handOff.End(event) && CanReact()) SetIsOnFromPoint(event.position);
 }
 
 void Switch::Update(const GameClock& clock) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
+#include "platform/engine/components/VerticalDragHandOff.h"
 #include "platform/engine/input/PointerHandlers.h"
 
 namespace platform {
@@ -76,8 +77,7 @@ private:
     std::optional<Color> trackOff, trackOn;
     bool CanReact() const;
 
-    ScrollArea* scrollingParent = nullptr;  // set while a vertical drag is handed to the list
-    LifeWatch scrollingWatch;
+    VerticalDragHandOff handOff;
     float slideFrom = 0;
     double slideElapsed = SlideSeconds;
 };
