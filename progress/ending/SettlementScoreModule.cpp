@@ -352,7 +352,10 @@ platform::Sequence SettlementScoreModule::Present() {
     platform::Text* under = badgeUnderUs ? usTotal : themTotal;
     if (winUIView && under) {
         winUIView->SetActive(true);
-        winUIView->SetWorldPosition(under->GetElement().WorldPosition() + kBadgeOffset);
+        // Beside the total on its outer side, which is the left one when the sheet reads from the right.
+        const bool rightToLeft = shell::LanguageService::GetInstance().CurrentLanguage() == shell::AR;
+        const platform::Vec2 offset{rightToLeft ? -kBadgeOffset.x : kBadgeOffset.x, kBadgeOffset.y};
+        winUIView->SetWorldPosition(under->GetElement().WorldPosition() + offset);
         winUIView->SetLocalScale({0.3f, 0.3f, 1});
         platform::ScaleTo(*winUIView, 1, 0.4).SetEase(platform::EaseType::OutBack).SetLink(winUIView->Watch());
         ui::SoundManager::GetInstance().PlaySound(ui::SoundType::RankUp);
