@@ -18,6 +18,7 @@
 #include "services/ads/AdPlacements.h"
 #include "services/analytics/LogManager.h"
 #include "services/rating/RateStrategy.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/localization/LanguageService.h"
 #include "shell/settings/GameConst.h"
 #include "shell/settings/GameData.h"
@@ -106,8 +107,8 @@ void GameOverModule::OpenModuleView() {
     if (winWordImage) winWordImage->SetSprite(themes::SpriteManger::GetLanguageSprite("WIN"));
     for (platform::Element* e : {winWord, winRays, light})
         if (e) e->SetActive(won);
-    if (usFinal) usFinal->SetText(std::to_string(Game().UsTotalScore));
-    if (themFinal) themFinal->SetText(std::to_string(Game().TheirTotalScore));
+    if (usFinal) usFinal->SetText(shell::ComposeForCurrentLanguage({std::to_string(Game().UsTotalScore)}));
+    if (themFinal) themFinal->SetText(shell::ComposeForCurrentLanguage({std::to_string(Game().TheirTotalScore)}));
     for (platform::ParticleEmitter* emitter : confetti) {
         if (won)
             emitter->Play();
