@@ -1,5 +1,6 @@
 #include "progress/ending/BeloteFinishGameManger.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "flow/game/GameFSM.h"
@@ -34,6 +35,19 @@ namespace {
 
 rules::GameController& Game() {
     return rules::GameController::GetInstance();
+}
+
+// Over the drawn extent of the row's pieces (the row lays them out itself), with a margin.
+void FitAround(platform::Element& panel, const platform::Element& row) {
+    platform::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (std::size_t i = 0; i < row.ChildCount(); ++i)
+        for (platform::Vec2 corner : row.Child(i)->WorldCorners()) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+    if (high.x < low.x) return;
+    panel.SetWorldPosition({(low.x + high.x) / 2, (low.y + high.y) / 2});
+    panel.SetSizeDelta({high.x - low.x + 140, high.y - low.y + 90});
 }
 
 }  // namespace
@@ -140,6 +154,8 @@ void BeloteFinishGameManger::ShowExpLight() {
     // The lights fly to the level badge at the left of the table's bar.
     platform::Element* badge = table ? table->GetElement().FindDescendant("LVLText#") : nullptr;
     target.badge = badge ? badge->WorldPosition() : platform::Vec2{700, 480};
+    // The panel lights up the table's bar, the badge's own row.
+    if (target.panel && badge && badge->Parent()) FitAround(*target.panel, *badge->Parent());
     if (table) {
         const platform::LifeWatch tableAlive = table->Watch();
         target.playBar = [table, tableAlive, rose = levelUp] {
