@@ -1,21 +1,19 @@
 #include "progress/ending/BeloteFinishGameManger.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "flow/game/GameFSM.h"
 #include "flow/table/GameModule_Belote.h"
 #include "platform/core/Log.h"
-#include "platform/engine/ElementTweens.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/components/Button.h"
-#include "platform/engine/components/Image.h"
-#include "platform/engine/components/ParticleEmitter.h"
-#include "platform/engine/components/Text.h"
-#include "platform/time/MainLoop.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/SequenceWaits.h"
-#include "platform/time/TweenManager.h"
+#include "progress/animations/ParticleManager.h"
+#include "progress/animations/RoundCompleteAnim.h"
+#include "progress/ending/GetExpSmall.h"
+#include "progress/ending/LvlUp.h"
 #include "progress/ending/SettlementScoreModule.h"
 #include "progress/rank/BeloteRankManager.h"
 #include "progress/rank/DealScoreFacts.h"
@@ -25,9 +23,7 @@
 #include "services/analytics/LogManager.h"
 #include "services/analytics/WinCountLogManger.h"
 #include "shell/settings/GameData.h"
-#include "shell/themes/SpriteManger.h"
 #include "shell/ui/AssetManager.h"
-#include "shell/ui/SoundManager.h"
 #include "shell/ui/UIManager.h"
 #include "shell/ui/UIViewController.h"
 
@@ -41,29 +37,17 @@ rules::GameController& Game() {
     return rules::GameController::GetInstance();
 }
 
-platform::Element* Child(platform::Element* root, std::string_view name) {
-    return root ? root->FindDescendant(name) : nullptr;
-}
-
-void Sparks(platform::Element* at, int burst, platform::Color color) {
-    if (!at) return;
-    auto* sparks = at->AddComponent<platform::ParticleEmitter>();
-    platform::ParticleSettings& s = sparks->Settings();
-    s.sprite = themes::SpriteManger::GetInterfaceSprite("Spark");
-    s.burst = burst;
-    s.duration = 0.4;
-    s.rate = 40;
-    s.speedMin = 250;
-    s.speedMax = 800;
-    s.gravity = {0, -500};
-    s.lifetimeMin = 0.6f;
-    s.lifetimeMax = 1.3f;
-    s.sizeMin = 20;
-    s.sizeMax = 48;
-    s.emitArea = {700, 80};
-    s.startColor = color;
-    s.endColor = platform::Color(color.r, color.g, color.b, 0);
-    sparks->Play();
+// Over the drawn extent of the row's pieces (the row lays them out itself), with a margin.
+void FitAround(platform::Element& panel, const platform::Element& row) {
+    platform::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (std::size_t i = 0; i < row.ChildCount(); ++i)
+        for (platform::Vec2 corner : row.Child(i)->WorldCorners()) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+    if (high.x < low.x) return;
+    panel.SetWorldPosition({(low.x + high.x) / 2, (low.y + high.y) / 2});
+    panel.SetSizeDelta({high.x - low.x + 140, high.y - low.y + 90});
 }
 
 }  // namespace
@@ -96,20 +80,21 @@ void BeloteFinishGameManger::GameTurnEnd() {
     // The award is saved before anything is shown, so a skipped or killed presentation loses nothing.
     lastAward = 0;
     lastResult = BeloteRankManager::Decide(DealScoreFacts::FromTable());
-    bool levelUp = false;
+    levelUp = false;
+    levelBefore = PlayerRank::GetInstance().lelvel;
     if (awardsProgress) {
-        AwardExperience(levelUp);
+        AwardExperience();
         LogDeal();
     }
     // The losing streak was kept by the round driver as it settled the deal.
 
     platform::Sequences().StopAll(this);
-    platform::Sequences().Start(Present(lastAward, levelUp), {this, Watch()});
+    if (ParticleManager* particles = ParticleManager::GetInstance()) particles->PlayRoundCompleteEffect();
+    ShowRoundComplete();
 }
 
-void BeloteFinishGameManger::AwardExperience(bool& levelUp) {
+void BeloteFinishGameManger::AwardExperience() {
     PlayerRank& rank = PlayerRank::GetInstance();
-    const int levelBefore = rank.lelvel;
     const int expBefore = rank.nowExp;
     BeloteRankManager& ranks = BeloteRankManager::GetInstance();
     ranks.AddExp();
@@ -133,99 +118,83 @@ void BeloteFinishGameManger::LogDeal() {
 }
 
 platform::Element* BeloteFinishGameManger::ShowPiece(const std::string& name) {
+    // A piece left over from a deal that was abandoned mid-presentation goes first.
+    if (!platform::Expired(pieceAlive)) piece->Destroy();
     showing = name;
-    skipped = false;
-    platform::Element* made = CreateFinishObj(name);
-    if (!made) return nullptr;
-    made->SetAsLastSibling();
-    for (std::string_view catcherName : {"SkipCatcher#", "Dim#"})
-        if (platform::Element* catcher = Child(made, catcherName))
-            if (auto* button = catcher->GetComponent<platform::Button>()) {
-                const platform::LifeWatch alive = Watch();
-                button->OnClick().AddListener([this, alive] {
-                    if (!platform::Expired(alive)) skipped = true;
-                });
-            }
-    return made;
+    piece = CreateFinishObj(name);
+    if (!piece) return nullptr;
+    pieceAlive = piece->Watch();
+    piece->SetAsLastSibling();
+    return piece;
 }
 
-platform::SequenceWait BeloteFinishGameManger::ShownFor(double seconds) {
-    const double until = platform::MainLoop().Clock().GameTime() + seconds;
-    return platform::WaitUntil([this, until] { return skipped || platform::MainLoop().Clock().GameTime() >= until; });
+void BeloteFinishGameManger::ShowRoundComplete() {
+    platform::Element* banner = ShowPiece("RoundComplete");
+    if (!banner) return ShowExpLight();
+    const platform::LifeWatch alive = Watch();
+    banner->AddComponent<RoundCompleteAnim>()->Play([this, alive, banner, bannerAlive = banner->Watch()] {
+        if (!platform::Expired(bannerAlive)) banner->Destroy();
+        if (!platform::Expired(alive)) ShowExpLight();
+    });
 }
 
-platform::Sequence BeloteFinishGameManger::Present(int award, bool levelUp) {
-    ui::SoundManager& sounds = ui::SoundManager::GetInstance();
+void BeloteFinishGameManger::ShowExpLight() {
+    platform::Element* effect = ShowPiece("ExpLight10");
+    if (!effect) {
+        if (levelUp)
+            ShowLevelUp();
+        else
+            platform::Sequences().Start(OpenScoreSheetSoon(), {this, Watch()});
+        return;
+    }
     flow::GameFSM* game = flow::GameFSM::instance;
     flow::GameModule_Belote* table = game ? game->Table() : nullptr;
-
-    // The deal is over: the banner drops in with its sparks.
-    sounds.PlaySound(ui::SoundType::GameComplete);
-    if (platform::Element* banner = ShowPiece("RoundComplete")) {
-        if (auto* word = Child(banner, "Word#"))
-            if (auto* image = word->GetComponent<platform::Image>())
-                image->SetSprite(themes::SpriteManger::GetLanguageSprite("FINISHED"));
-        if (auto* band = Child(banner, "Band#")) {
-            band->SetLocalScale({1.4f, 0.2f, 1});
-            platform::ScaleTo(*band, 1, 0.35).SetEase(platform::EaseType::OutBack).SetLink(band->Watch());
-        }
-        if (auto* rays = Child(banner, "Rays#"))
-            platform::RotateTo(*rays, 90, kRoundCompleteSeconds).SetRelative().SetLink(rays->Watch());
-        Sparks(Child(banner, "Sparks#"), 70, platform::Color(1, 0.85f, 0.3f, 1));
-        co_await ShownFor(kRoundCompleteSeconds);
-        banner->Destroy();
+    GetExpSmall::Target target;
+    target.panel = effect->FindDescendant("PlayerExpPanel#");
+    // The lights fly to the level badge at the left of the table's bar.
+    platform::Element* badge = table ? table->GetElement().FindDescendant("LVLText#") : nullptr;
+    target.badge = badge ? badge->WorldPosition() : platform::Vec2{700, 480};
+    // The panel lights up the table's bar, the badge's own row.
+    if (target.panel && badge && badge->Parent()) FitAround(*target.panel, *badge->Parent());
+    if (table) {
+        const platform::LifeWatch tableAlive = table->Watch();
+        target.playBar = [table, tableAlive, rose = levelUp] {
+            if (!platform::Expired(tableAlive)) table->PlayExpBarAnimation(rose);
+        };
     }
+    const platform::LifeWatch alive = Watch();
+    effect->AddComponent<GetExpSmall>()->Play(
+        lastResult, std::move(target), [this, alive, effect, effectAlive = effect->Watch()] {
+            if (!platform::Expired(effectAlive)) effect->Destroy();
+            if (platform::Expired(alive)) return;
+            if (levelUp)
+                ShowLevelUp();
+            else
+                platform::Sequences().Start(OpenScoreSheetSoon(), {this, Watch()});
+        });
+}
 
-    // The award's light flies to the table's experience bar, which then fills.
-    if (platform::Element* light = ShowPiece("ExpLight10")) {
-        sounds.PlaySound(ui::SoundType::GetExp);
-        platform::Element* glow = Child(light, "Glow#");
-        if (auto* gain = Child(light, "Gain#"))
-            if (auto* text = gain->GetComponent<platform::Text>()) text->SetText("+" + std::to_string(award));
-        platform::Element* bar = table ? table->GetElement().FindDescendant("ExpProgressImage#") : nullptr;
-        if (glow) {
-            glow->SetLocalScale({0.4f, 0.4f, 1});
-            platform::ScaleTo(*glow, 1, 0.3).SetEase(platform::EaseType::OutBack).SetLink(glow->Watch());
-            if (bar) {
-                platform::MoveTo(*glow, bar->WorldPosition(), kExpLightSeconds * 0.6)
-                    .SetDelay(kExpLightSeconds * 0.4)
-                    .SetEase(platform::EaseType::InCubic)
-                    .SetLink(glow->Watch());
-                platform::ScaleTo(*glow, 0.3f, kExpLightSeconds * 0.6)
-                    .SetDelay(kExpLightSeconds * 0.4)
-                    .SetLink(glow->Watch());
-            }
-        }
-        co_await ShownFor(kExpLightSeconds);
-        light->Destroy();
-    }
-    if (table) table->PlayExpBarAnimation(levelUp);
-
-    // A new level: its banner, until tapped or its time is up.
-    if (levelUp) {
-        if (platform::Element* banner = ShowPiece("LVLup")) {
-            sounds.PlaySound(ui::SoundType::LevelUp_New);
-            if (auto* word = Child(banner, "Word#"))
-                if (auto* image = word->GetComponent<platform::Image>())
-                    image->SetSprite(themes::SpriteManger::GetLanguageSprite("LEVEL UP"));
-            if (auto* level = Child(banner, "Level#"))
-                if (auto* text = level->GetComponent<platform::Text>())
-                    text->SetText(std::to_string(PlayerRank::GetInstance().lelvel));
-            if (auto* badge = Child(banner, "Badge#")) {
-                badge->SetLocalScale({0.2f, 0.2f, 1});
-                platform::ScaleTo(*badge, 1, 0.5).SetEase(platform::EaseType::OutElastic).SetLink(badge->Watch());
-            }
-            if (auto* rays = Child(banner, "Rays#"))
-                platform::RotateTo(*rays, 120, kLevelUpSeconds).SetRelative().SetLink(rays->Watch());
-            Sparks(Child(banner, "Sparks#"), 90, platform::Color(0.6f, 0.9f, 1, 1));
-            co_await ShownFor(kLevelUpSeconds);
-            banner->Destroy();
-        }
+void BeloteFinishGameManger::ShowLevelUp() {
+    platform::Element* banner = ShowPiece("LVLup");
+    if (!banner) {
         BeloteRankManager::GetInstance().lvlupNeedPlay = false;
+        platform::Sequences().Start(OpenScoreSheetSoon(), {this, Watch()});
+        return;
     }
-    showing.clear();
+    const platform::LifeWatch alive = Watch();
+    banner->AddComponent<LvlUp>()->Play(levelBefore, PlayerRank::GetInstance().lelvel,
+                                        [this, alive, banner, bannerAlive = banner->Watch()] {
+                                            if (!platform::Expired(bannerAlive)) banner->Destroy();
+                                            if (!platform::Expired(alive))
+                                                platform::Sequences().Start(OpenScoreSheetSoon(), {this, Watch()});
+                                        });
+}
 
-    // Last, the score sheet, filled by the scoring while all this played.
+platform::Sequence BeloteFinishGameManger::OpenScoreSheetSoon() {
+    showing.clear();
+    co_await platform::WaitSeconds(kToScoreSheetSeconds);
+    if (ParticleManager* particles = ParticleManager::GetInstance()) particles->CloseRoundCompleteEffect();
+    // The score sheet was filled by the scoring while all this played.
     ui::UIManager& modules = ui::UIManager::GetInstance();
     if (!modules.FindModule(SettlementScoreModule::ModuleName))
         modules.PreLoadModule(SettlementScoreModule::ModuleName, ui::CanvasType::GameCanvas);

@@ -2,7 +2,8 @@
 // The end of every deal: experience awarded and saved at once, the deal logged, then the
 // presentation (the round-complete banner with its sparks, the experience light flying to the
 // table's bar, the level-up banner when the level rose) that ends by opening the score sheet.
-// A tap skips the piece on screen; the award is already in the rank file by then.
+// Each piece hands over to the next when it ends; a tap ends the piece on screen at once. The award
+// is in the rank file before anything is shown.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -21,9 +22,8 @@ public:
     static BeloteFinishGameManger* instance;
     std::string_view KindName() const override { return "BeloteFinishGameManger"; }
 
-    static constexpr double kRoundCompleteSeconds = 1.6;
-    static constexpr double kExpLightSeconds = 1.1;
-    static constexpr double kLevelUpSeconds = 2.2;
+    // From the end of the award or the level-up banner to the score sheet.
+    static constexpr double kToScoreSheetSeconds = 0.5;
 
     // False for deals that are not the player's (--autoplay): no experience, no deal analytics.
     bool awardsProgress = true;
@@ -43,14 +43,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::Sequence Present(int award, bool levelUp);
     platform::Element* ShowPiece(const std::string& name);
-    platform::SequenceWait ShownFor(double seconds);
-    void AwardExperience(bool& levelUp);
+    void ShowRoundComplete();
+    void ShowExpLight();
+    void ShowLevelUp();
+    platform::Sequence OpenScoreSheetSoon();
+    void AwardExperience();
     void LogDeal();
 
     std::string showing;
-    bool skipped = false;
+    platform::Element* piece = nullptr;
+    platform::LifeWatch pieceAlive;
+    bool levelUp = false;
+    int levelBefore = 1;
     services::TurnMatchResult lastResult = services::TurnMatchResult::LOSE;
     int lastAward = 0;
 };

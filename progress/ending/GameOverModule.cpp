@@ -5,12 +5,13 @@
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"
-#include "platform/engine/components/ParticleEmitter.h"
 #include "platform/engine/components/Text.h"
 #include "platform/time/DelayManager.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/SequenceWaits.h"
 #include "platform/time/TweenManager.h"
+#include "progress/animations/ParticleManager.h"
+#include "progress/animations/WinAnimation.h"
 #include "progress/ending/SettlementScoreModule.h"
 #include "progress/stats/PlayerStatsInfo.h"
 #include "rules/GameController.h"
@@ -22,7 +23,6 @@
 #include "shell/localization/LanguageService.h"
 #include "shell/settings/GameConst.h"
 #include "shell/settings/GameData.h"
-#include "shell/themes/SpriteManger.h"
 #include "shell/ui/SoundManager.h"
 
 namespace progress {
@@ -49,7 +49,7 @@ ui::WidgetList<GameOverModule> GameOverModule::DeclaredWidgets() {
         ui::Bind<&M::winRays>("WinRays#"),       ui::Bind<&M::titleText>("TitleText#"),
         ui::Bind<&M::resultText>("ResultText#"), ui::Bind<&M::usFinal>("UsFinal#"),
         ui::Bind<&M::themFinal>("ThemFinal#"),   ui::Bind<&M::replayBtn>("ReplayBtn#"),
-        ui::Bind<&M::homeBtn>("HomeBtn#"),       ui::Bind<&M::confettiRoot>("Confetti#"),
+        ui::Bind<&M::homeBtn>("HomeBtn#"),
     };
     return widgets;
 }
@@ -64,34 +64,8 @@ void GameOverModule::OnModuleCreated() {
         homeBtn->OnClick().AddListener([this, alive] {
             if (!platform::Expired(alive)) OnClickNewStart();
         });
-    // Confetti in four colours, one emitter each, falling behind the panel.
-    if (confettiRoot) {
-        const platform::Color colours[] = {
-            {1, 0.82f, 0.25f, 1}, {0.95f, 0.3f, 0.3f, 1}, {0.35f, 0.7f, 1, 1}, {0.4f, 0.9f, 0.45f, 1}};
-        for (const platform::Color& colour : colours) {
-            platform::Element* layer = confettiRoot->CreateChild("ConfettiLayer");
-            auto* emitter = layer->AddComponent<platform::ParticleEmitter>();
-            platform::ParticleSettings& s = emitter->Settings();
-            s.sprite = themes::SpriteManger::GetInterfaceSprite("Confetti");
-            s.duration = 3;
-            s.rate = 18;
-            s.burst = 20;
-            s.angle = -90;
-            s.spread = 50;
-            s.speedMin = 80;
-            s.speedMax = 320;
-            s.gravity = {0, -260};
-            s.lifetimeMin = 2.5f;
-            s.lifetimeMax = 4;
-            s.sizeMin = 18;
-            s.sizeMax = 34;
-            s.endSize = 0.8f;
-            s.emitArea = {1900, 40};
-            s.startColor = colour;
-            s.endColor = platform::Color(colour.r, colour.g, colour.b, 0.4f);
-            confetti.push_back(emitter);
-        }
-    }
+    // The "WIN" picture follows the language each time it is shown.
+    if (winWord) winWord->AddComponent<WinAnimation>()->centerImage = winWordImage;
 }
 
 void GameOverModule::OpenModuleView() {
@@ -104,16 +78,13 @@ void GameOverModule::OpenModuleView() {
         titleText->SetText(Localized(won ? "Win" : "Lose"));
         titleText->GetElement().SetActive(!won);
     }
-    if (winWordImage) winWordImage->SetSprite(themes::SpriteManger::GetLanguageSprite("WIN"));
     for (platform::Element* e : {winWord, winRays, light})
         if (e) e->SetActive(won);
     if (usFinal) usFinal->SetText(shell::ComposeForCurrentLanguage({std::to_string(Game().UsTotalScore)}));
     if (themFinal) themFinal->SetText(shell::ComposeForCurrentLanguage({std::to_string(Game().TheirTotalScore)}));
-    for (platform::ParticleEmitter* emitter : confetti) {
-        if (won)
-            emitter->Play();
-        else
-            emitter->Stop(true);
+    if (ParticleManager* particles = ParticleManager::GetInstance()) {
+        particles->CloseAllEffect();
+        particles->PlayEndGameEffect(won);
     }
     if (winRays) {
         platform::Tweens().Kill(winRays);
@@ -158,7 +129,7 @@ platform::Sequence GameOverModule::LightSweep() {
 
 void GameOverModule::StopEffects() {
     platform::Sequences().StopAll(this);
-    for (platform::ParticleEmitter* emitter : confetti) emitter->Stop(true);
+    if (ParticleManager* particles = ParticleManager::GetInstance()) particles->CloseAllEffect();
     if (winRays) platform::Tweens().Kill(winRays);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game-over screen: the win or loss, the final totals, a light sweeping over the winner's word,
-// confetti on a win; replay (a new game at once, same mode and target) or home (the hall).
+// the particles of a win or a loss; replay (a new game at once, same mode and target) or home (the hall).
 #include <string_view>
 #include <vector>
 
@@ -11,7 +11,6 @@ namespace platform {
 class Button;
 class Image;
 class Text;
-class ParticleEmitter;
 }  // namespace platform
 
 namespace progress {
@@ -49,8 +48,6 @@ private:
     platform::Text* themFinal = nullptr;
     platform::Button* replayBtn = nullptr;
     platform::Button* homeBtn = nullptr;
-    platform::Element* confettiRoot = nullptr;
-    std::vector<platform::ParticleEmitter*> confetti;
     bool won = false;
 };
 

@@ -17,10 +17,16 @@
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/components/Text.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
+#include "platform/time/MainLoop.h"
+#include "progress/animations/ParticleManager.h"
 #include "progress/ending/BeloteFinishGameManger.h"
 #include "progress/ending/GameOverModule.h"
+#include "progress/ending/GetExpSmall.h"
 #include "progress/ending/SettlementScoreModule.h"
+#include "progress/rank/BeloteRankManager.h"
 #include "progress/rank/PlayerRank.h"
 #include "progress/stats/PlayerStatsInfo.h"
 #include "rules/GameController.h"
@@ -61,6 +67,11 @@ protected:
         progress::PlayerRank::RankLoad();
         progress::PlayerStatsInfo::LoadData();
         app::ConnectGameEndings(*game, true);
+        // The table's bar reads the rank, as in the app.
+        flow::GameModule_Belote::SetExperienceSource([] {
+            const progress::ExpBarValues bar = progress::PlayerRank::ExpBar();
+            return flow::ExperienceView{progress::PlayerRank::GetInstance().lelvel, bar.gained, bar.span};
+        });
         game->screens.dealSettled = [this](const rules::SettlementResult& result) { settled.push_back(result); };
     }
 
@@ -120,12 +131,48 @@ protected:
         EXPECT_TRUE(sheet.Shown(SheetRow::Result, taker == Group::US ? Group::THEM : Group::US).empty());
     }
 
-    // Plays deals through the sheet's continue until game over; returns the deals played.
-    int PlayToGameOver(bool skipFirstAward) {
+    void RunFor(double gameSeconds) {
+        RunUntil([] { return false; }, gameSeconds);
+    }
+    double Now() const { return platform::MainLoop().Clock().GameTime(); }
+    progress::GetExpSmall* Award() const {
+        platform::Element* effect = platform::CurrentScene().GameCanvasRoot().FindDescendant("ExpLight10");
+        return effect ? effect->GetComponent<progress::GetExpSmall>() : nullptr;
+    }
+    std::string LevelUpShown() const {
+        platform::Element* text = platform::CurrentScene().GameCanvasRoot().FindDescendant("LvlText#");
+        return text && text->GetComponent<platform::Text>() ? text->GetComponent<platform::Text>()->GetText() : "";
+    }
+    // The award must already be in the rank file, whatever the presentation shows.
+    void ExpectRankFileHolds(int level, int exp) {
+        progress::PlayerRank::RankLoad();
+        EXPECT_EQ(progress::PlayerRank::GetInstance().lelvel, level);
+        EXPECT_EQ(progress::PlayerRank::GetInstance().nowExp, exp);
+    }
+    void ExpectLevelUpText(int oldLevel, int newLevel) {
+        const std::string shown = LevelUpShown();
+        if (std::string(language) == "en") {
+            EXPECT_EQ(shown, "Lv. " + std::to_string(oldLevel) + " \u2192 Lv. " + std::to_string(newLevel));
+            return;
+        }
+        // Arabic reads right to left: the new level is leftmost, the arrow points at it, digits Arabic-Indic.
+        const auto digit = [](int d) { return std::string("\u0660").replace(1, 1, 1, static_cast<char>(0xA0 + d)); };
+        if (newLevel >= 10) return;
+        EXPECT_EQ(shown.rfind(digit(newLevel), 0), 0u) << shown;
+        EXPECT_NE(shown.find(" \u2190 " + digit(oldLevel)), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Lv"), std::string::npos) << shown;
+    }
+
+    // Plays deals through the sheet's continue until game over; returns the deals played. With
+    // skipPresentation, the first deal's banner, award and level-up are tapped away.
+    int PlayToGameOver(bool skipPresentation) {
         int deals = 0;
-        bool skipped = !skipFirstAward;
+        bool skipped = !skipPresentation;
+        bool skipLevelUp = skipPresentation;
+        bool awardTimed = skipPresentation;
         int streak = Game().LoseStreaksNum;
         for (;;) {
+            const int levelBefore = progress::PlayerRank::GetInstance().lelvel;
             const std::size_t before = settled.size();
             if (!RunUntil([&] { return settled.size() > before; }, 900)) {
                 ADD_FAILURE() << "no deal settled in state " << game->stateName;
@@ -133,35 +180,74 @@ protected:
             }
             ++deals;
             auto* ending = progress::BeloteFinishGameManger::instance;
+            const int level = progress::PlayerRank::GetInstance().lelvel;
+            const int exp = progress::PlayerRank::GetInstance().nowExp;
+            EXPECT_GT(ending->LastAward(), 0);
             if (!skipped) {
-                // A tap on the round-complete banner skips it; the award is in the rank file already.
+                // The banner drops in with the stars behind it; once settled, a tap goes straight to
+                // the experience effect, on the next frame.
                 EXPECT_TRUE(RunUntil([&] { return ending->Showing() == "RoundComplete"; }, 2));
+                EXPECT_TRUE(progress::ParticleManager::GetInstance()->RoundCompleteEffectOn());
+                RunFor(0.8);
                 Shot("1_round_complete");
-                const int level = progress::PlayerRank::GetInstance().lelvel;
-                const int exp = progress::PlayerRank::GetInstance().nowExp;
-                EXPECT_GT(ending->LastAward(), 0);
+                EXPECT_EQ(ending->Showing(), "RoundComplete");
                 EXPECT_TRUE(Tap("SkipCatcher#"));
-                EXPECT_TRUE(RunUntil([&] { return ending->Showing() == "ExpLight10"; }, 1));
+                EXPECT_TRUE(RunUntil([&] { return ending->Showing() == "ExpLight10"; }, 0.05));
+                RunFor(1);
+                EXPECT_TRUE(Award() && Award()->LightsFlying() > 0);
                 Shot("2_award");
+                // A tap on the award ends it at once; nothing of the award is lost.
                 EXPECT_TRUE(Tap("SkipCatcher#"));
-                progress::PlayerRank::RankLoad();
-                EXPECT_EQ(progress::PlayerRank::GetInstance().lelvel, level);
-                EXPECT_EQ(progress::PlayerRank::GetInstance().nowExp, exp);
+                EXPECT_TRUE(RunUntil([&] { return ending->Showing() != "ExpLight10"; }, 0.05));
+                EXPECT_EQ(Award(), nullptr);
+                ExpectRankFileHolds(level, exp);
                 skipped = true;
+            } else if (!awardTimed) {
+                // Untouched, the banner drops, bounces and settles (0.6 s), holds 2.4 s and fades in
+                // 0.33 s; the award lasts until its fifth light has reached the badge and rested.
+                EXPECT_TRUE(RunUntil([&] { return ending->Showing() == "RoundComplete"; }, 2));
+                double started = Now();
+                EXPECT_TRUE(RunUntil([&] { return ending->Showing() == "ExpLight10"; }, 5));
+                EXPECT_NEAR(Now() - started, 3.33, 0.1);
+                started = Now();
+                EXPECT_TRUE(RunUntil([&] { return ending->Showing() != "ExpLight10"; }, 5));
+                EXPECT_NEAR(Now() - started, 2.4, 0.1);
+                awardTimed = true;
             }
             // A new level shows its banner before the sheet.
             const bool leveled = RunUntil([&] { return ending->Showing() == "LVLup" || SheetSettled(); }, 30) &&
                                  ending->Showing() == "LVLup";
-            if (leveled && !levelUpShot) {
-                RunUntil([] { return false; }, 0.6);
-                Shot("2_level_up");
-                levelUpShot = true;
+            EXPECT_EQ(leveled, level > levelBefore);
+            if (leveled) {
+                ExpectLevelUpText(levelBefore, level);
+                RunFor(0.6);
+                if (!levelUpShot) {
+                    Shot("2_level_up");
+                    levelUpShot = true;
+                }
+                if (skipLevelUp) {
+                    // Settled by now: a tap ends it, and the sheet follows half a second later.
+                    EXPECT_TRUE(Tap("Dim#"));
+                    EXPECT_TRUE(RunUntil([&] { return ending->Showing().empty(); }, 0.05));
+                    EXPECT_TRUE(RunUntil([&] { return Sheet().IsOpen(); }, 0.6));
+                    EXPECT_FALSE(progress::BeloteRankManager::GetInstance().lvlupNeedPlay);
+                    ExpectRankFileHolds(level, exp);
+                    skipLevelUp = false;
+                }
             }
             if (!RunUntil([&] { return SheetSettled(); }, 30)) {
                 ADD_FAILURE() << "the score sheet never settled";
                 return deals;
             }
             CheckSheet(settled.back());
+            EXPECT_FALSE(progress::ParticleManager::GetInstance()->RoundCompleteEffectOn());
+            // Skipped or not, the table's bar ends showing the award.
+            if (std::string(language) == "en") {
+                const progress::ExpBarValues bar = progress::PlayerRank::ExpBar();
+                platform::Element* percent = Table().GetElement().FindDescendant("Percent#");
+                EXPECT_EQ(percent->GetComponent<platform::Text>()->GetText(),
+                          std::to_string(bar.gained) + "/" + std::to_string(bar.span));
+            }
             // One step of the losing streak per lost deal, none otherwise.
             const bool lost = ending->LastResult() == services::TurnMatchResult::LOSE;
             EXPECT_EQ(Game().LoseStreaksNum, lost ? streak + 1 : 0);
@@ -178,6 +264,8 @@ protected:
             Shot("4_sheet_winner");
             EXPECT_TRUE(RunUntil([&] { return OverShown(); }, 10)) << "no game over, state " << game->stateName;
             EXPECT_EQ(Over()->ShowsWin(), Game().winner == Group::US);
+            EXPECT_TRUE(progress::ParticleManager::GetInstance()->EndGameEffectOn(Over()->ShowsWin()));
+            EXPECT_FALSE(progress::ParticleManager::GetInstance()->EndGameEffectOn(!Over()->ShowsWin()));
             RunUntil([] { return false; }, 1.2);
             Shot(std::string("5_game_over_") + (Over()->ShowsWin() ? "won" : "lost"));
             return deals;
@@ -216,12 +304,14 @@ TEST_P(EndingFlow, TwoGamesToTheirEndThenReplayAndHome) {
     EXPECT_EQ(Game().LoseStreaksNum, 0);
     EXPECT_EQ(Game().targetScore, target);
     EXPECT_FALSE(OverShown());
+    for (bool win : {true, false}) EXPECT_FALSE(progress::ParticleManager::GetInstance()->EndGameEffectOn(win));
     const int secondGame = PlayToGameOver(false);
     ASSERT_FALSE(HasFailure());
 
     // Home: the game is left for the hall.
     ASSERT_TRUE(Tap("HomeBtn#"));
     EXPECT_TRUE(RunUntil([&] { return game->stateName == "newGame"; }, 5));
+    for (bool win : {true, false}) EXPECT_FALSE(progress::ParticleManager::GetInstance()->EndGameEffectOn(win));
     EXPECT_EQ(rules::PlayerController::GetInstance().GetPlayer(0), nullptr);
 
     // One deal's and one game's analytics per deal and game, on each service; the first-run steps of
