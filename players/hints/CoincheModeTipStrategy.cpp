@@ -1,5 +1,7 @@
 #include "players/hints/CoincheModeTipStrategy.h"
 
+#include <utility>
+
 #include "platform/core/AppContext.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/engine/Element.h"

@@ -3,7 +3,6 @@
 // honour changes nothing of its beat. Under all-trumps every king and queen counts.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <sstream>
 
