@@ -9,8 +9,10 @@
 #include "platform/engine/Engine.h"
 #include "players/hints/CoincheModeTipStrategy.h"
 #include "progress/stats/PlayerStatsInfo.h"
+#include "shell/screens/HallModule.h"
 #include "shell/settings/GameData.h"
 #include "shell/settings/PlayPrefConstant.h"
+#include "shell/ui/UIManager.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
@@ -95,6 +97,21 @@ TEST_F(CoincheModeTipStrategyTest, TheSettingsButtonWithoutAHintStoresNothing) {
     EXPECT_FALSE(platform::Preferences().HasKey(shell::StoredKeys::HasTipCoinche));
     progress::PlayerStatsInfo::Coinche().gamePlay = 0;
     EXPECT_TRUE(CoincheModeTipStrategy::shouldTipCoinche());
+}
+
+// The hall shows it when it starts and folds it when settings is pressed, through the same rules.
+TEST_F(CoincheModeTipStrategyTest, TheHallShowsItOnceAndSettingsPutsItAway) {
+    Player(1, false, 0);
+    ui::UIManager& modules = ui::UIManager::GetInstance();
+    modules.LoadModule(shell::HallModule::ModuleName, ui::CanvasType::GameCanvas);
+    auto* hall = dynamic_cast<shell::HallModule*>(modules.FindModule(shell::HallModule::ModuleName));
+    ASSERT_NE(hall, nullptr);
+    Seconds(0.5);
+    EXPECT_TRUE(hall->CoincheTipShown());
+    ASSERT_TRUE(backend->TapNamed("SettingBtn#"));
+    Seconds(0.5);
+    EXPECT_FALSE(hall->CoincheTipShown());
+    EXPECT_EQ(platform::Preferences().GetInt(shell::StoredKeys::HasTipCoinche, 0), 1);
 }
 
 }  // namespace
