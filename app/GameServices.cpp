@@ -6,7 +6,9 @@
 #include "platform/engine/components/InputField.h"
 #include "platform/engine/text/TextLines.h"
 #include "platform/time/MainLoop.h"
+#include "players/hints/CoincheModeTipStrategy.h"
 #include "progress/profile/SeatRegistrySources.h"
+#include "progress/stats/PlayerStatsInfo.h"
 #include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
 #include "rules/GameDefine.h"
@@ -23,9 +25,8 @@ namespace app {
 
 void ConnectGameServices(const GameServiceOptions& options) {
     const std::optional<std::string> language = options.languageCode;
-    shell::DeviceInfo::SetLanguageProvider([language] {
-        return language ? *language : platform::Device().Facts().systemLanguage;
-    });
+    shell::DeviceInfo::SetLanguageProvider(
+        [language] { return language ? *language : platform::Device().Facts().systemLanguage; });
     shell::DeviceInfo::SetVersionNameProvider([] { return platform::Device().Facts().appVersionName; });
     shell::DeviceInfo::SetScreenSizeProvider([] {
         const auto& facts = platform::Device().Facts();
@@ -51,6 +52,8 @@ void ConnectGameServices(const GameServiceOptions& options) {
 
     progress::ConnectSeatRegistry(rules::PlayerController::GetInstance());
     rules::GameController::GetInstance().SetStatsRecorder(&progress::StatsRecorder::GetInstance());
+    players::CoincheModeTipStrategy::SetCoincheGamesPlayedSource(
+        [] { return progress::PlayerStatsInfo::Coinche().gamePlay; });
     rules::GameDefine::SetTextLookup(
         [](const std::string& key) { return shell::LanguageService::GetInstance().GetStringByKey(key, "Not Found"); });
 

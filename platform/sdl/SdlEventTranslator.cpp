@@ -40,6 +40,8 @@ bool SdlEventTranslator::Translate(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // Phones turn mouse clicks into touches too; the mouse already arrives as itself.
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
             const Vec2 p{e.tfinger.x * drawableW, e.tfinger.y * drawableH};
             const PointerInput::Phase phase = e.type == SDL_FINGERDOWN ? PointerInput::Phase::Down
                                               : e.type == SDL_FINGERUP ? PointerInput::Phase::Up

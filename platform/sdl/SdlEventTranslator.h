@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL's mouse, touch, wheel, key and text events into the engine's input reports. The mouse is
-// pointer -1 (its touch-emulated copies are dropped, the real touches arrive on their own); fingers get
-// small ids of their own; Escape and the Android back button are the back key.
+// pointer -1 (its touch-emulated copies are dropped, the real touches arrive on their own, and touches
+// SDL makes from mouse clicks are dropped too); fingers get small ids of their own; Escape and the
+// Android back button are the back key.
 #include <SDL.h>
 
 #include <map>

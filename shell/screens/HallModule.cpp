@@ -12,8 +12,8 @@
 #include "platform/engine/components/Text.h"
 #include "platform/time/SequenceScheduler.h"
 #include "platform/time/SequenceWaits.h"
+#include "players/hints/CoincheModeTipStrategy.h"
 #include "progress/animations/AnimationManager.h"
-#include "progress/stats/PlayerStatsInfo.h"
 #include "services/ads/ADClient.h"
 #include "services/ads/AdPlacements.h"
 #include "services/analytics/LogManager.h"
@@ -90,7 +90,7 @@ void HallModule::Start() {
     // The first start: the welcome dialog over the hall.
     if (offerWelcome && platform::Preferences().GetInt(PlayPrefConstant::IsNewPlayer, 1) == 0)
         platform::Sequences().Start(WelcomeLater(), {this, Watch()});
-    ShowTipCoinche();
+    if (GameModeSettingTips) players::CoincheModeTipStrategy::ShowTipCoinche(*GameModeSettingTips);
     platform::Sequences().Start(BannerOnceAdsReady(), {this, Watch()});
 }
 
@@ -216,7 +216,7 @@ void HallModule::OnClickStartGame() {
 
 void HallModule::OnClickSetting() {
     services::LogManager::GetInstance().LogSceneButton("Settings_HomePage");
-    OffTipCoinche();
+    if (GameModeSettingTips) players::CoincheModeTipStrategy::OffTipCoinche(*GameModeSettingTips);
     ui::UIManager& modules = ui::UIManager::GetInstance();
     // The home settings screen comes with the settings screens; until then the button only answers.
     if (modules.RegisteredModuleTypes().count("HomeSettingModule"))
@@ -234,34 +234,8 @@ void HallModule::OnClickPersonInfo() {
     if (personInfoBtn) platform::PunchScale(personInfoBtn->GetElement(), {0.12f, 0.12f, 0}, 0.3, 6);
 }
 
-bool HallModule::shouldTipCoinche() {
-    platform::PreferenceStore& store = platform::Preferences();
-    const bool returning =
-        store.HasKey(PlayPrefConstant::IsNewPlayer) && store.GetInt(PlayPrefConstant::IsNewPlayer, 0) != 0;
-    return returning && !store.HasKey(StoredKeys::HasTipCoinche) && progress::PlayerStatsInfo::Coinche().gamePlay == 0;
-}
-
 bool HallModule::CoincheTipShown() const {
     return GameModeSettingTips && GameModeSettingTips->ActiveSelf();
-}
-
-void HallModule::ShowTipCoinche() {
-    if (!GameModeSettingTips || !shouldTipCoinche()) return;
-    GameModeSettingTips->SetActive(true);
-    GameModeSettingTips->SetLocalScale({0, 1, 1});
-    platform::ScaleTo(*GameModeSettingTips, 1, 0.4)
-        .SetEase(platform::EaseType::OutBack)
-        .SetLink(GameModeSettingTips->Watch());
-}
-
-void HallModule::OffTipCoinche() {
-    if (!CoincheTipShown()) return;
-    platform::Preferences().SetInt(StoredKeys::HasTipCoinche, 1);
-    platform::Element* tip = GameModeSettingTips;
-    platform::ScaleTo(*tip, platform::Vec3{0, 1, 1}, 0.4)
-        .SetEase(platform::EaseType::InBack)
-        .SetLink(tip->Watch())
-        .OnComplete([tip] { tip->SetActive(false); });
 }
 
 void HallModule::CloseThisView() {

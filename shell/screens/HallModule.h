@@ -47,7 +47,6 @@ public:
     // The back key on the home screen: the quit dialog.
     void CloseThisView() override;
 
-    static bool shouldTipCoinche();
     bool CoincheTipShown() const;
 
 protected:
@@ -61,8 +60,6 @@ private:
     void ShowBannerIfAdsReady();
     // The play button and the mode switch rest above a loaded banner.
     void MakeRoomForBanner();
-    void ShowTipCoinche();
-    void OffTipCoinche();
     void ShowMode();
     void ShowModeButton();
 
