@@ -9,10 +9,12 @@ namespace test_support {
 inline constexpr bool kCanFork = false;
 inline constexpr bool kHasThreads = false;
 inline constexpr bool kHasFifos = false;  // its file system shows a named pipe as a regular file
+inline constexpr bool kHasSdlVideo = false;  // SDL's web video needs a browser's canvas
 #else
 inline constexpr bool kCanFork = true;
 inline constexpr bool kHasThreads = true;
 inline constexpr bool kHasFifos = true;
+inline constexpr bool kHasSdlVideo = true;
 #endif
 
 }  // namespace test_support
@@ -23,3 +25,5 @@ inline constexpr bool kHasFifos = true;
     if (!test_support::kHasThreads) GTEST_SKIP() << "this platform has no threads"
 #define BELOTE_SKIP_WITHOUT_FIFOS() \
     if (!test_support::kHasFifos) GTEST_SKIP() << "this platform has no named pipes to put in a file's place"
+#define BELOTE_SKIP_WITHOUT_SDL_VIDEO() \
+    if (!test_support::kHasSdlVideo) GTEST_SKIP() << "SDL's video here needs a browser (the browser check drives it)"

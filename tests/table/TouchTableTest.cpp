@@ -23,6 +23,7 @@
 #include "shell/settings/GameConst.h"
 #include "shell/ui/UIManager.h"
 #include "tests/support/FreshApp.h"
+#include "tests/support/PlatformAbilities.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr SDL_TouchID Glass = 7;
 class TouchTableTest : public testing_support::FreshApp {
 protected:
     void SetUp() override {
+        BELOTE_SKIP_WITHOUT_SDL_VIDEO();
         FreshApp::SetUp();
         platform::SdlBackendOptions options;
         options.sound = false;
