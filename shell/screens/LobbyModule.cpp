@@ -55,6 +55,7 @@ void LobbyModule::OnModuleCreated() {
 }
 
 void LobbyModule::GameInit() {
+    const platform::PreferenceBatch batch(platform::Preferences());  // the start's values in one durable write
     LanguageService& language = LanguageService::GetInstance();
     (void)language.GetStringByKey("Localization", "Not Found");
     platform::PreferenceStore& store = platform::Preferences();
