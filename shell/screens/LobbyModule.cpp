@@ -110,7 +110,6 @@ void LobbyModule::Start() {
     if (lobbyBg)
         lobbyBg->SetSprite(themes::SpriteManger::GetThemeSprite(fmt::format("BGImage{0}", settings.gameThemeIndex)));
     if (logo) logo->SetSprite(themes::SpriteManger::GetGameModeSprite("logo_hall"));
-    PreLoadModules();
     platform::Sequences().Start(Loading(), {this, Watch()});
 
     services::LogManager& log = services::LogManager::GetInstance();
@@ -122,9 +121,10 @@ void LobbyModule::Start() {
 }
 
 platform::Sequence LobbyModule::Loading() {
-    // The sound opens behind the progress bar, once the first frame is on screen.
+    // The sound opens and the screens are made behind the progress bar, once the first frame is on screen.
     co_await platform::NextFrame();
     platform::Audio().Prepare();
+    PreLoadModules();
     if (!progressImage) {
         co_await platform::WaitSeconds(kFillSeconds + kHoldSeconds + kLastSeconds + kAfterFullSeconds);
         StartGame();
