@@ -6,6 +6,7 @@
 
 #include "flow/game/GameFSM.h"
 #include "platform/core/AppContext.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/engine/ElementTweens.h"
@@ -56,6 +57,7 @@ void LobbyModule::OnModuleCreated() {
 
 void LobbyModule::GameInit() {
     const platform::PreferenceBatch batch(platform::Preferences());  // the start's values in one durable write
+    const platform::DurableWriteBatch files;                          // and its files' folder flushed once
     LanguageService& language = LanguageService::GetInstance();
     (void)language.GetStringByKey("Localization", "Not Found");
     platform::PreferenceStore& store = platform::Preferences();
