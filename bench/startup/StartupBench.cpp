@@ -3,7 +3,8 @@
 // headless to an interactive hall (the lobby's loading, the hall made and started; the frames are
 // stepped as fast as they go, so the lobby's designed animation takes no real time). Each iteration is
 // one launch, timed until the process says its line (its shutdown is not start-up); "cpu_ms" is the
-// launched process's whole CPU time, shutdown included.
+// launched process's whole CPU time, shutdown included. The game is measured returning (its data
+// folder kept from the launch before) and starting for the first time (a fresh data folder).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,12 +74,14 @@ bool Launch(std::vector<std::string> args, const std::string& line, double& firs
     return seen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// `beforeEach` runs outside the timed launch (a first start's fresh data folder).
 void Measure(benchmark::State& state, const std::vector<std::string>& args,
-             const std::string& line = "First frame drawn") {
+             const std::string& line = "First frame drawn", const std::function<void()>& beforeEach = {}) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     double firstFrame = 0, cpu = 0;
     for (auto _ : state) {
+        if (beforeEach) beforeEach();
         if (!Launch(args, line, firstFrame, cpu)) {
             state.SkipWithError(("cannot run " + args[0] + " to \"" + line + "\"").c_str());
             return;
@@ -94,6 +98,14 @@ void BM_GameToFirstFrame(benchmark::State& state) {
     Measure(state, {Game(), "--frames", "1", "--resources", Resources(), "--data-dir", data.string()});
 }
 BENCHMARK(BM_GameToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// A player's very first launch: no preferences, no saves, every file made on the way.
+void BM_GameToFirstFrameFirstStart(benchmark::State& state) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "belote-startup-bench-first";
+    Measure(state, {Game(), "--frames", "1", "--resources", Resources(), "--data-dir", data.string()},
+            "First frame drawn", [&data] { std::filesystem::remove_all(data); });
+}
+BENCHMARK(BM_GameToFirstFrameFirstStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 void BM_GameToHallHeadless(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "belote-startup-bench-hall";

@@ -47,6 +47,27 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// The open batches of this thread and the folders they will flush.
+struct Batches {
+    int open = 0;
+    std::set<std::filesystem::path> folders;
+};
+
+Batches& ThisThreadsBatches() {
+    thread_local Batches batches;
+    return batches;
+}
+
+void FlushFolderOf(const std::filesystem::path& file) {
+    Batches& batches = ThisThreadsBatches();
+    if (batches.open > 0) {
+        batches.folders.insert(file.parent_path());
+        return;
+    }
+    SyncFolder(file.parent_path());
+    CommitToDurableStorage();
+}
+
 constexpr std::uint64_t kNameStep = 0x9E3779B97F4A7C15ull;
 
 std::atomic<std::uint64_t>& NameCounter() {
@@ -54,7 +75,9 @@ std::atomic<std::uint64_t>& NameCounter() {
     return counter;
 }
 
-std::uint64_t UniqueNumber() { return NameCounter().fetch_add(kNameStep); }
+std::uint64_t UniqueNumber() {
+    return NameCounter().fetch_add(kNameStep);
+}
 
 std::filesystem::path TemporaryName(const std::filesystem::path& file, std::uint64_t number) {
     std::filesystem::path temp = file;
@@ -111,9 +134,24 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(file.parent_path());
-    CommitToDurableStorage();
+    FlushFolderOf(file);
     return true;
+}
+
+DurableWriteBatch::DurableWriteBatch() {
+    ++ThisThreadsBatches().open;
+}
+
+DurableWriteBatch::~DurableWriteBatch() {
+    Batches& batches = ThisThreadsBatches();
+    if (--batches.open > 0 || batches.folders.empty()) return;
+    for (const std::filesystem::path& folder : batches.folders) SyncFolder(folder);
+    batches.folders.clear();
+    CommitToDurableStorage();
+}
+
+std::size_t FoldersAwaitingFlushForTests() {
+    return ThisThreadsBatches().folders.size();
 }
 
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
@@ -136,7 +174,9 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     return removed;
 }
 
-void SetAtomicWriteHookForTests(std::function<void()> hook) { Hook() = std::move(hook); }
+void SetAtomicWriteHookForTests(std::function<void()> hook) {
+    Hook() = std::move(hook);
+}
 
 std::vector<std::filesystem::path> NextTemporaryNamesForTests(const std::filesystem::path& file, int count) {
     std::vector<std::filesystem::path> names;

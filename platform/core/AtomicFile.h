@@ -2,6 +2,7 @@
 // Crash-safe replacement of small files (the game's XML files, logs of events).
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,17 @@ namespace platform {
 // Logs one error and answers false when the file cannot be written; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
+// While a batch is open on this thread, the folders of the files replaced are flushed once as the
+// outermost batch closes instead of after every file (a first start makes several files at once).
+// Each file's own contents are still on disk before it replaces the old one.
+class DurableWriteBatch {
+public:
+    DurableWriteBatch();
+    ~DurableWriteBatch();
+    DurableWriteBatch(const DurableWriteBatch&) = delete;
+    DurableWriteBatch& operator=(const DurableWriteBatch&) = delete;
+};
+
 // Removes the temporary files that saves killed in the middle left in the folder; those of a game
 // still running are kept. Answers how many were removed.
 int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
@@ -23,5 +35,7 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 void SetAtomicWriteHookForTests(std::function<void()> hook);
 // Test seam: the temporary names this process picks from now on, so a test can plant links there.
 std::vector<std::filesystem::path> NextTemporaryNamesForTests(const std::filesystem::path& file, int count);
+// Test seam: the folders an open batch has still to flush on this thread.
+std::size_t FoldersAwaitingFlushForTests();
 
 }  // namespace platform

@@ -19,6 +19,22 @@ public:
     virtual bool DeleteKey(const std::string& key) = 0;
     // Stores for good whatever earlier changes could not; true when nothing is left waiting.
     virtual bool Flush() { return true; }
+    // Changes made while a batch is open are read back at once and stored for good together when the
+    // outermost batch closes: one durable write for a screen's several defaults instead of one each.
+    virtual void BeginBatch() {}
+    virtual bool EndBatch() { return true; }
+};
+
+// A batch open for the scope it lives in.
+class PreferenceBatch {
+public:
+    explicit PreferenceBatch(PreferenceStore& store) : store(store) { store.BeginBatch(); }
+    ~PreferenceBatch() { store.EndBatch(); }
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+
+private:
+    PreferenceStore& store;
 };
 
 // In-memory store: the default until the app opens its database, and the one tests use.

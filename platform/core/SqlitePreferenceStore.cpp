@@ -334,6 +334,11 @@ bool SqlitePreferenceStore::DeleteKey(const std::string& key) {
 
 bool SqlitePreferenceStore::Change(const std::string& key, std::optional<Value> value) {
     pending[key] = std::move(value);
+    return openBatches > 0 || Flush();
+}
+
+bool SqlitePreferenceStore::EndBatch() {
+    if (openBatches == 0 || --openBatches > 0) return true;
     return Flush();
 }
 

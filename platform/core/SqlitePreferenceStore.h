@@ -1,7 +1,7 @@
 #pragma once
 // Preference store on a SQLite database in the data folder. Every set is its own committed transaction
 // in WAL mode (the rollback journal in the browser) with full sync, so a crash keeps every value
-// written before it.
+// written before it; the sets of an open batch are one transaction, committed as the batch closes.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -38,6 +38,8 @@ public:
     bool DeleteKey(const std::string& key) override;
     // Writes the changes that could not be stored yet (the database was busy or the disk full).
     bool Flush() override;
+    void BeginBatch() override { ++openBatches; }
+    bool EndBatch() override;
 
 private:
     using Value = std::variant<int, std::string>;
@@ -49,6 +51,7 @@ private:
     // Changes not stored yet, read before the database; nothing stands for a deleted key.
     std::map<std::string, std::optional<Value>> pending;
     bool failing = false;  // the last write failed and was logged; later failures stay quiet
+    int openBatches = 0;   // changes wait in `pending` until the last one closes
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string_view>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -18,7 +19,7 @@ public:
         bool opaque = false;  // no transparent pixel anywhere: drawn without blending when untinted
     };
 
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit SdlTextureCache(SDL_Renderer* renderer);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -27,7 +28,10 @@ public:
     void Clear();
 
 private:
+    SDL_Texture* TextureStraightFrom(SDL_Surface* surface);
+
     SDL_Renderer* renderer;
+    bool software = false;  // textures are plain memory: decoded pixels go straight into them
     std::map<std::string, Entry, std::less<>> entries;
 };
 

@@ -6,6 +6,7 @@
 
 #include "flow/game/GameFSM.h"
 #include "platform/core/AppContext.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/engine/ElementTweens.h"
@@ -55,6 +56,8 @@ void LobbyModule::OnModuleCreated() {
 }
 
 void LobbyModule::GameInit() {
+    const platform::PreferenceBatch batch(platform::Preferences());  // the start's values in one durable write
+    const platform::DurableWriteBatch files;                          // and its files' folder flushed once
     LanguageService& language = LanguageService::GetInstance();
     (void)language.GetStringByKey("Localization", "Not Found");
     platform::PreferenceStore& store = platform::Preferences();
@@ -109,7 +112,6 @@ void LobbyModule::Start() {
     if (lobbyBg)
         lobbyBg->SetSprite(themes::SpriteManger::GetThemeSprite(fmt::format("BGImage{0}", settings.gameThemeIndex)));
     if (logo) logo->SetSprite(themes::SpriteManger::GetGameModeSprite("logo_hall"));
-    PreLoadModules();
     platform::Sequences().Start(Loading(), {this, Watch()});
 
     services::LogManager& log = services::LogManager::GetInstance();
@@ -121,9 +123,10 @@ void LobbyModule::Start() {
 }
 
 platform::Sequence LobbyModule::Loading() {
-    // The sound opens behind the progress bar, once the first frame is on screen.
+    // The sound opens and the screens are made behind the progress bar, once the first frame is on screen.
     co_await platform::NextFrame();
     platform::Audio().Prepare();
+    PreLoadModules();
     if (!progressImage) {
         co_await platform::WaitSeconds(kFillSeconds + kHoldSeconds + kLastSeconds + kAfterFullSeconds);
         StartGame();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,4 +92,23 @@ TEST_F(AtomicFile, StaleTemporaryFilesAreRemovedAtTheNextStart) {
     EXPECT_TRUE(std::filesystem::exists(folder / liveTemp));
     EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp-backup"));
     EXPECT_EQ(ReadWholeFile(victim), "precious");
+}
+
+TEST_F(AtomicFile, ABatchFlushesEachFolderOnceAsTheOutermostBatchCloses) {
+    const auto folder = platform::DataFolder();
+    std::filesystem::create_directories(folder / "Saves");
+    {
+        const platform::DurableWriteBatch outer;
+        {
+            const platform::DurableWriteBatch inner;
+            ASSERT_TRUE(WriteFileAtomically(folder / "RankData.xml", "rank"));
+            ASSERT_TRUE(WriteFileAtomically(folder / "StatsInfoData.xml", "stats"));
+        }
+        ASSERT_TRUE(WriteFileAtomically(folder / "Saves" / "Deal.xml", "deal"));
+        EXPECT_EQ(platform::FoldersAwaitingFlushForTests(), 2u) << "one flush per folder, after the outer batch";
+        EXPECT_EQ(ReadWholeFile(folder / "RankData.xml"), "rank") << "a batched file is in place at once";
+    }
+    EXPECT_EQ(platform::FoldersAwaitingFlushForTests(), 0u);
+    ASSERT_TRUE(WriteFileAtomically(folder / "RankData.xml", "again"));
+    EXPECT_EQ(platform::FoldersAwaitingFlushForTests(), 0u) << "outside a batch the folder is flushed at once";
 }

@@ -89,3 +89,27 @@ TEST_F(SqliteStore, UnwritableLocationKeepsPreferencesInMemory) {
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "kept in memory until the game quits"), 1);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "set aside"), 0);
 }
+
+TEST_F(SqliteStore, ABatchIsReadAtOnceAndStoredWhenTheOutermostBatchCloses) {
+    auto store = platform::SqlitePreferenceStore::Open(File());
+    auto elsewhere = platform::SqlitePreferenceStore::Open(File());  // sees only what is committed
+    ASSERT_TRUE(store && elsewhere);
+    {
+        const platform::PreferenceBatch outer(*store);
+        store->SetInt("IsNewPlayer", 0);
+        {
+            const platform::PreferenceBatch inner(*store);
+            store->SetString("FirstLoginVersion", "1.0");
+            store->DeleteKey("IsNewPlayer");
+            store->SetInt("IsNewPlayer", 1);
+        }
+        EXPECT_EQ(store->GetInt("IsNewPlayer"), 1);
+        EXPECT_EQ(store->GetString("FirstLoginVersion"), "1.0");
+        EXPECT_FALSE(elsewhere->HasKey("IsNewPlayer")) << "stored before the outer batch closed";
+        EXPECT_FALSE(elsewhere->HasKey("FirstLoginVersion"));
+    }
+    EXPECT_EQ(elsewhere->GetInt("IsNewPlayer"), 1);
+    EXPECT_EQ(elsewhere->GetString("FirstLoginVersion"), "1.0");
+    store->SetInt("IsNewPlayer", 2);  // outside a batch each change is stored at once again
+    EXPECT_EQ(elsewhere->GetInt("IsNewPlayer"), 2);
+}
