@@ -152,7 +152,8 @@ platform::Sequence ADClient::ForceBannerToBottomLater() {
 // ---- interstitial ----
 
 bool ADClient::IsInterstitialADLoaded() const {
-    return !NoAds() && configclient && configclient->IsInterstitialLoaded(kPlacement);
+    // The service first: screens ask every frame, and the stored no-ads flag is a database read.
+    return configclient && configclient->IsInterstitialLoaded(kPlacement) && !NoAds();
 }
 
 void ADClient::TryShowInterstitalAD(std::function<void(bool shown)> callback) {

@@ -98,7 +98,7 @@ platform::Sequence HallModule::BannerOnceAdsReady() {
     // The banner comes with the first ready interstitial, and only while the hall is the screen shown.
     co_await platform::WaitUntil([this] {
         const services::ADClient* ads = services::ADClient::Instance();
-        return ads && ads->IsInterstitialADLoaded() && GetElement().ActiveInHierarchy();
+        return GetElement().ActiveInHierarchy() && ads && ads->IsInterstitialADLoaded();
     });
     services::ShowBannerAd();
     co_await platform::WaitUntil([] { return services::BannerRoom() > 0; });
