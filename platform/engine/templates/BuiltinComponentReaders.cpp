@@ -202,20 +202,7 @@ void ReadToggleGroup(Element& e, const JsonFields& f, TemplateBuild&) {
 void ReadSwitch(Element& e, const JsonFields& f, TemplateBuild&) {
     auto* sw = e.AddComponent<Switch>();
     ReadComponentBase(*sw, f);
-    std::string knob;
-    if (f.Read("knob", knob)) sw->SetKnobPath(knob);
-    // Both of a pair are read (and checked) before either is used.
-    float offX = 0, onX = 0;
-    const bool hasOffX = f.Read("offX", offX);
-    const bool hasOnX = f.Read("onX", onX);
-    if (hasOffX && hasOnX) sw->SetKnobPositions(offX, onX);
-    Color off, on;
-    const bool hasOffColor = f.Read("offColor", off);
-    const bool hasOnColor = f.Read("onColor", on);
-    if (hasOffColor && hasOnColor) sw->SetTrackColors(off, on);
-    bool flag = false;
-    if (f.Read("isOn", flag)) sw->SetIsOnWithoutNotify(flag);
-    if (f.Read("interactable", flag)) sw->SetInteractable(flag);
+    ReadSwitchFields(*sw, f);
 }
 
 void ReadInputField(Element& e, const JsonFields& f, TemplateBuild&) {
@@ -235,15 +222,7 @@ void ReadInputField(Element& e, const JsonFields& f, TemplateBuild&) {
 void ReadScrollArea(Element& e, const JsonFields& f, TemplateBuild&) {
     auto* scroll = e.AddComponent<ScrollArea>();
     ReadComponentBase(*scroll, f);
-    std::string content;
-    if (f.Read("content", content)) scroll->SetContentPath(content);
-    bool flag = false;
-    if (f.Read("vertical", flag)) scroll->SetVertical(flag);
-    if (f.Read("horizontal", flag)) scroll->SetHorizontal(flag);
-    if (f.Read("inertia", flag)) scroll->SetInertia(flag);
-    if (f.Read("clip", flag)) scroll->SetClipsContent(flag);
-    float step = 0;
-    if (f.Read("wheelStep", step)) scroll->SetWheelStep(step);
+    ReadScrollAreaFields(*scroll, f);
 }
 
 void ReadSlider(Element& e, const JsonFields& f, TemplateBuild&) {
@@ -383,6 +362,35 @@ void RegisterBuiltinReaders(ComponentReaders& readers) {
     readers.Register("FadeGroup", ReadFadeGroup);
     readers.Register("PointerListener", ReadPointerListener);
     readers.Register("ParticleEmitter", ReadParticleEmitter);
+}
+
+void ReadSwitchFields(Switch& sw, const JsonFields& f) {
+    std::string knob;
+    if (f.Read("knob", knob)) sw.SetKnobPath(knob);
+    // Both of a pair are read (and checked) before either is used.
+    float offX = 0, onX = 0;
+    const bool hasOffX = f.Read("offX", offX);
+    const bool hasOnX = f.Read("onX", onX);
+    if (hasOffX && hasOnX) sw.SetKnobPositions(offX, onX);
+    Color off, on;
+    const bool hasOffColor = f.Read("offColor", off);
+    const bool hasOnColor = f.Read("onColor", on);
+    if (hasOffColor && hasOnColor) sw.SetTrackColors(off, on);
+    bool flag = false;
+    if (f.Read("isOn", flag)) sw.SetIsOnWithoutNotify(flag);
+    if (f.Read("interactable", flag)) sw.SetInteractable(flag);
+}
+
+void ReadScrollAreaFields(ScrollArea& scroll, const JsonFields& f) {
+    std::string content;
+    if (f.Read("content", content)) scroll.SetContentPath(content);
+    bool flag = false;
+    if (f.Read("vertical", flag)) scroll.SetVertical(flag);
+    if (f.Read("horizontal", flag)) scroll.SetHorizontal(flag);
+    if (f.Read("inertia", flag)) scroll.SetInertia(flag);
+    if (f.Read("clip", flag)) scroll.SetClipsContent(flag);
+    float step = 0;
+    if (f.Read("wheelStep", step)) scroll.SetWheelStep(step);
 }
 
 }  // namespace platform

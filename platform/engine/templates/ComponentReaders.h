@@ -34,4 +34,10 @@ private:
 // Registers the engine's own kinds; called by the constructor.
 void RegisterBuiltinReaders(ComponentReaders& readers);
 
+// The template fields of a switch and of a scroll area, for readers of kinds built on them.
+class Switch;
+class ScrollArea;
+void ReadSwitchFields(Switch& control, const JsonFields& fields);
+void ReadScrollAreaFields(ScrollArea& scroll, const JsonFields& fields);
+
 }  // namespace platform
