@@ -87,7 +87,9 @@ void AutoPlayer::Update(const platform::GameClock&) {
         acting = platform::Sequences().Start(Act(), {this, Watch()});
         return;
     }
-    // Between deals and games: the score sheet's continue, then game over's replay.
+    // Between deals and games: the score sheet's continue, then game over's replay. Only those two
+    // states show them, and searching the whole tree every frame of a deal would cost more than the deal.
+    if (!game || (game->stateName != "settleScore" && game->stateName != "gameOver")) return;
     for (const char* button : kBetweenDeals)
         if (const auto at = TouchPoint(button)) {
             acting = platform::Sequences().Start(Tap(*at), {this, Watch()});

@@ -18,6 +18,18 @@ bool Component::IsActiveAndEnabled() const {
     return !destroyed && enabled && element && element->ActiveInHierarchy();
 }
 
+void Component::ReceiveUpdates(bool receive) {
+    receivesUpdates = receive;
+    RefreshFrameNeed();
+}
+
+void Component::RefreshFrameNeed() {
+    const bool need = running && !destroyed && (receivesUpdates || !started);
+    if (need == needsFrame || !element) return;
+    needsFrame = need;
+    element->CountFrameNeeds(need ? 1 : -1);
+}
+
 void Component::Attach(Element& owner) {
     element = &owner;
     if (owner.ActiveInHierarchy()) BecameActive();
@@ -34,6 +46,7 @@ void Component::BecameActive() {
     if (enabled && !running) {
         running = true;
         SetAwaitingStart(!started);
+        RefreshFrameNeed();
         OnEnable();
     }
 }
@@ -48,6 +61,7 @@ void Component::BecameInactive() {
     if (running) {
         running = false;
         SetAwaitingStart(false);
+        RefreshFrameNeed();
         OnDisable();
     }
 }
@@ -56,6 +70,7 @@ void Component::RunDestroy() {
     if (destroyed) return;
     BecameInactive();
     destroyed = true;
+    RefreshFrameNeed();
     // Never woken components never ran anything to undo.
     if (awoken) OnDestroy();
     lifetime.End();
@@ -66,6 +81,7 @@ void Component::RunFrame(const GameClock& clock) {
     if (!started) {
         started = true;
         SetAwaitingStart(false);
+        RefreshFrameNeed();
         Start();
         if (!running || destroyed) return;
     }

@@ -60,7 +60,7 @@ protected:
     void SetBuiltin(BuiltinKind kind) { builtin = kind; }
 
     // Components that do per-frame work opt in, so the frame walk skips the rest.
-    void ReceiveUpdates(bool receive) { receivesUpdates = receive; }
+    void ReceiveUpdates(bool receive);
 
 private:
     friend class Element;
@@ -71,6 +71,8 @@ private:
     void RunDestroy();
     void RunFrame(const GameClock& clock);
     void SetAwaitingStart(bool awaiting);
+    // Keeps the element tree's count of components the frame walk must visit in step with the flags.
+    void RefreshFrameNeed();
 
     Element* element = nullptr;
     Lifetime lifetime;
@@ -81,6 +83,7 @@ private:
     bool destroyed = false;
     bool receivesUpdates = false;
     bool awaitingStart = false;
+    bool needsFrame = false;  // running, and waiting for Start or receiving updates
     BuiltinKind builtin = BuiltinKind::Other;
     static inline int pendingStarts = 0;
 };

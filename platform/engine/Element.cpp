@@ -64,6 +64,7 @@ Element* Element::Adopt(std::unique_ptr<Element> child) {
     Element* raw = child.get();
     raw->parent = this;
     children.push_back(std::move(child));
+    CountFrameNeeds(raw->frameNeeds);
     raw->RefreshActiveInHierarchy();
     return raw;
 }
@@ -76,6 +77,7 @@ void Element::SetParent(Element& newParent, bool keepWorldPlacement) {
     std::unique_ptr<Element> self = DetachFromParent();
     self->parent = &newParent;
     newParent.children.push_back(std::move(self));
+    newParent.CountFrameNeeds(frameNeeds);
     if (keepWorldPlacement) {
         const Transform2D parentWorld = newParent.WorldTransform();
         const Transform2D local = parentWorld.Inverse() * world;
@@ -100,6 +102,7 @@ std::unique_ptr<Element> Element::DetachFromParent() {
     assert(it != siblings.end());
     std::unique_ptr<Element> self = std::move(*it);
     siblings.erase(it);
+    parent->CountFrameNeeds(-frameNeeds);
     parent = nullptr;
     return self;
 }
@@ -200,8 +203,12 @@ void Element::DestroyComponent(Component& component) {
     DestroyedObjects::GetInstance().Keep(std::move(owned));
 }
 
+void Element::CountFrameNeeds(int change) {
+    for (Element* e = this; e; e = e->parent) e->frameNeeds += change;
+}
+
 void Element::RunFrameUpdates(Element& root, const GameClock& clock) {
-    if (!root.activeInHierarchy || root.destroyed) return;
+    if (!root.activeInHierarchy || root.destroyed || root.frameNeeds == 0) return;
     // A root has no parent to keep it until the end of the frame: what it runs may free it outright.
     const LifeWatch rootAlive = root.Watch();
     root.UpdateSubtree(clock, &rootAlive);
@@ -224,7 +231,8 @@ void Element::UpdateSubtree(const GameClock& clock, const LifeWatch* alive) {
     const std::size_t end = pending.size();
     for (std::size_t i = begin; i < end; ++i) {
         Element* child = pending[i];
-        if (!child->destroyed && child->parent == this && child->activeInHierarchy)
+        // Counted when reached, not when the snapshot was taken: an earlier update may have started one.
+        if (!child->destroyed && child->parent == this && child->activeInHierarchy && child->frameNeeds > 0)
             child->UpdateSubtree(clock, nullptr);
         if (stopped()) break;
     }

@@ -127,6 +127,9 @@ public:
     // Runs Start (once) and Update of every running component of the active part of a tree, parents
     // before children. The scene calls it once per frame for each layer.
     static void RunFrameUpdates(Element& root, const GameClock& clock);
+    // Components in this subtree that the frame walk must visit (running, and waiting for Start or
+    // receiving updates); the walk skips subtrees without any.
+    int FrameNeedsInSubtree() const { return frameNeeds; }
 
     // ---- placement ----
     Vec2 AnchorMin() const { return anchorMin; }
@@ -178,6 +181,8 @@ public:
     bool ContainsWorldPoint(Vec2 canvasPoint) const;
 
 private:
+    friend class Component;
+    void CountFrameNeeds(int change);
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
     void NotifyActivity(bool nowActive);
@@ -203,6 +208,7 @@ private:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
+    int frameNeeds = 0;
     float localZ = 0;
     float rotation = 0;
     Vec3 scale{1, 1, 1};

@@ -91,4 +91,67 @@ TEST_F(ComponentLifecycle, GetComponentFindsByTypeUpAndDownTheTree) {
     EXPECT_EQ(panel->GetComponent<RecordingComponent>(), nullptr);
 }
 
+// Adds an updating component to another element during its own update.
+class Planter : public Component {
+public:
+    Planter(Element& target, Journal& journal) : target(target), journal(journal) { ReceiveUpdates(true); }
+    void Update(const GameClock&) override {
+        if (!planted) target.AddComponent<RecordingComponent>("planted", journal, true);
+        planted = true;
+    }
+
+private:
+    Element& target;
+    Journal& journal;
+    bool planted = false;
+};
+
+// Asks for updates only once told to, as a screen does when its animation starts.
+class LateListener : public RecordingComponent {
+public:
+    using RecordingComponent::RecordingComponent;
+    void Listen(bool on) { ReceiveUpdates(on); }
+};
+
+// The frame walk skips subtrees with nothing to run; what it skips must follow every move, late
+// opt-in and plant, or a component silently stops getting its frames.
+TEST_F(ComponentLifecycle, TheFrameWalkFollowsUpdatersThroughMovesAndLateOptIns) {
+    Element* quiet = root->CreateChild("Quiet");
+    Element* busy = root->CreateChild("Busy");
+    Element* deep = busy->CreateChild("Deep");
+    deep->AddComponent<RecordingComponent>("deep", journal, true);
+    auto* late = quiet->AddComponent<LateListener>("late", journal);
+    Element::RunFrameUpdates(*root, clock);  // both Start; only deep asks for updates
+    journal.clear();
+
+    deep->SetParent(*quiet);
+    late->Listen(true);
+    Element::RunFrameUpdates(*root, clock);
+    EXPECT_EQ(journal, (Journal{"late.Update", "deep.Update"}));
+
+    journal.clear();
+    late->Listen(false);
+    std::unique_ptr<Element> detached = Element::CreateRoot("Detached");
+    Element* holder = detached->CreateChild("Holder");
+    holder->AddComponent<RecordingComponent>("held", journal, true);
+    busy->Adopt(std::move(detached));
+    journal.clear();
+    Element::RunFrameUpdates(*root, clock);
+    EXPECT_EQ(journal, (Journal{"deep.Update", "held.Start", "held.Update"}));
+
+    // A later sibling that had nothing to run when the frame began is still reached in that frame.
+    journal.clear();
+    Element* empty = root->CreateChild("Empty");
+    quiet->AddComponent<Planter>(*empty, journal);
+    Element::RunFrameUpdates(*root, clock);
+    EXPECT_EQ(journal, (Journal{"planted.Awake", "planted.OnEnable", "deep.Update", "held.Update", "planted.Start",
+                                "planted.Update"}));
+
+    quiet->Destroy();
+    busy->SetActive(false);
+    EXPECT_EQ(root->FrameNeedsInSubtree(), 1);  // only the planted one is left running
+    empty->Destroy();
+    EXPECT_EQ(root->FrameNeedsInSubtree(), 0);
+}
+
 }  // namespace
