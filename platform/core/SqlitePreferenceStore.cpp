@@ -51,6 +51,29 @@ struct Statement {
     int code = SQLITE_OK;
 };
 
+// A statement of the store's own, prepared on first use and kept; it is reset for the next use when
+// this goes out of scope, so no read stays open between calls.
+struct Reused {
+    Reused(sqlite3* db, sqlite3_stmt*& slot, const char* sql) {
+        if (!slot) code = sqlite3_prepare_v2(db, sql, -1, &slot, nullptr);
+        stmt = slot;
+    }
+    ~Reused() {
+        if (!stmt) return;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    Reused(const Reused&) = delete;
+    Reused& operator=(const Reused&) = delete;
+    int Step() { return stmt ? sqlite3_step(stmt) : code; }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+    }
+    sqlite3_stmt* stmt = nullptr;
+    int code = SQLITE_OK;
+};
+
 Attempt Fail(sqlite3* db, int code) {
     Attempt attempt;
     attempt.health = Classify(code);
@@ -288,12 +311,13 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (!Flush())
         LogError(fmt::format("{} preference change(s) could not be saved to {} before the game quit", pending.size(),
                              file.string()));
+    for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
     sqlite3_close_v2(db);
 }
 
 bool SqlitePreferenceStore::HasKey(const std::string& key) const {
     if (auto it = pending.find(key); it != pending.end()) return it->second.has_value();
-    Statement s(db, "SELECT 1 FROM prefs WHERE key = ?1;");
+    Reused s(db, Prepared(kHasKey), "SELECT 1 FROM prefs WHERE key = ?1;");
     sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     return s.Step() == SQLITE_ROW;
 }
@@ -303,7 +327,7 @@ int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) cons
         const int* value = it->second ? std::get_if<int>(&*it->second) : nullptr;
         return value ? *value : defaultValue;
     }
-    Statement s(db, "SELECT int_value FROM prefs WHERE key = ?1;");
+    Reused s(db, Prepared(kGetInt), "SELECT int_value FROM prefs WHERE key = ?1;");
     sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     if (s.Step() != SQLITE_ROW || sqlite3_column_type(s.stmt, 0) == SQLITE_NULL) return defaultValue;
     return sqlite3_column_int(s.stmt, 0);
@@ -314,7 +338,7 @@ std::string SqlitePreferenceStore::GetString(const std::string& key, const std::
         const std::string* value = it->second ? std::get_if<std::string>(&*it->second) : nullptr;
         return value ? *value : defaultValue;
     }
-    Statement s(db, "SELECT text_value FROM prefs WHERE key = ?1;");
+    Reused s(db, Prepared(kGetString), "SELECT text_value FROM prefs WHERE key = ?1;");
     sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
     if (s.Step() != SQLITE_ROW || sqlite3_column_type(s.stmt, 0) == SQLITE_NULL) return defaultValue;
     return s.Text(0);
@@ -349,17 +373,19 @@ bool SqlitePreferenceStore::Flush() {
     for (auto it = pending.begin(); code == SQLITE_OK && it != pending.end(); ++it) {
         const auto& [key, value] = *it;
         if (!value) {
-            Statement s(db, "DELETE FROM prefs WHERE key = ?1;");
+            Reused s(db, Prepared(kDelete), "DELETE FROM prefs WHERE key = ?1;");
             sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             code = s.Step();
         } else if (const int* number = std::get_if<int>(&*value)) {
-            Statement s(db, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL);");
+            Reused s(db, Prepared(kPutInt),
+                     "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL);");
             sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(s.stmt, 2, *number);
             code = s.Step();
         } else {
             const std::string& text = std::get<std::string>(*value);
-            Statement s(db, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2);");
+            Reused s(db, Prepared(kPutString),
+                     "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2);");
             sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s.stmt, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
             code = s.Step();

@@ -2,6 +2,7 @@
 // Preference store on a SQLite database in the data folder. Every set is its own committed transaction
 // in WAL mode (the rollback journal in the browser) with full sync, so a crash keeps every value
 // written before it; the sets of an open batch are one transaction, committed as the batch closes.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/core/PreferenceStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -45,9 +47,14 @@ private:
     using Value = std::variant<int, std::string>;
     SqlitePreferenceStore(sqlite3* db, std::filesystem::path file) : db(db), file(std::move(file)) {}
     bool Change(const std::string& key, std::optional<Value> value);
+    // The few statements the store runs, prepared once: a deal reads and writes several keys, and
+    // compiling the SQL each time cost more than running it.
+    enum Query { kHasKey, kGetInt, kGetString, kDelete, kPutInt, kPutString, kQueryCount };
+    sqlite3_stmt*& Prepared(Query query) const { return statements[query]; }
 
     sqlite3* db;
     std::filesystem::path file;
+    mutable std::array<sqlite3_stmt*, kQueryCount> statements{};
     // Changes not stored yet, read before the database; nothing stands for a deleted key.
     std::map<std::string, std::optional<Value>> pending;
     bool failing = false;  // the last write failed and was logged; later failures stay quiet

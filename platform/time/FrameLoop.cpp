@@ -32,16 +32,20 @@ void FrameLoop::Step(double realSeconds) {
     frameRequested = false;
     for (int phase = 0; phase < static_cast<int>(FramePhase::Count); ++phase) {
         if (phase == static_cast<int>(FramePhase::StateMachines)) clock.Advance(realSeconds);
-        // A callback may add or remove callbacks: walk by id over a snapshot of this phase.
-        std::vector<int> ids;
+        // A callback may add or remove callbacks: walk by id over a snapshot of this phase. The ids
+        // go on one shared stack, so a frame allocates nothing and a nested Step keeps ours intact.
+        const std::size_t begin = snapshot.size();
         for (const Entry& e : entries)
-            if (static_cast<int>(e.phase) == phase) ids.push_back(e.id);
-        for (int id : ids) {
+            if (static_cast<int>(e.phase) == phase) snapshot.push_back(e.id);
+        const std::size_t end = snapshot.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            const int id = snapshot[i];
             auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
             if (it == entries.end()) continue;
             Callback callback = it->callback;  // the entry may go away while it runs
             callback(clock);
         }
+        snapshot.resize(begin);
     }
 }
 

@@ -52,6 +52,7 @@ private:
     GameClock clock;
     std::vector<Entry> entries;
     std::vector<Check> checks;
+    std::vector<int> snapshot;  // ids of the phase being run
     int nextId = 1;
     long long frames = 0;
     bool frameRequested = false;
