@@ -198,8 +198,13 @@ void GameModule_Belote::ArrangeHumanHand(bool tintTrumps) {
     FanHand(0, 0.3);
 }
 
-void GameModule_Belote::ShowUpGamerHandCards(bool on) {
-    const std::vector<CardInstance*> hand = Hand(0);
+void GameModule_Belote::ShowUpGamerHandCards(bool on, CardInstance* leaveOut) {
+    handGlowing = on;
+    std::vector<CardInstance*> hand = Hand(0);
+    if (leaveOut) {
+        hand.erase(std::remove(hand.begin(), hand.end(), leaveOut), hand.end());
+        leaveOut->SetBackGlow(nullptr);
+    }
     const std::size_t n = hand.size();
     for (std::size_t i = 0; i < n; ++i) {
         const char* picture = n == 1       ? "CardBackLight_Single"
@@ -262,6 +267,7 @@ void GameModule_Belote::OnHumanIllegalCard(CardInstance& card) {
 void GameModule_Belote::OnDragingHandCardsMove(CardInstance& card, bool isDrag) {
     for (CardInstance* c : Hand(0)) c->isDragging = isDrag;
     FanHand(0, 0.5, isDrag ? &card : nullptr);
+    if (handGlowing) ShowUpGamerHandCards(true, isDrag ? &card : nullptr);
 }
 
 // ---- rules::TableView ----

@@ -123,8 +123,9 @@ public:
     bool PlayTint() const { return playTint; }
     void SetPlayTint(bool on) { playTint = on; }
     bool HandAcceptsTouches() const { return !handBlocked && !isLookingOther; }
-    // The glow behind each of the human's cards during the human's turn.
-    void ShowUpGamerHandCards(bool on);
+    // The glow behind each of the human's cards during the human's turn. A card being dragged out is
+    // left out, so the strip stays whole behind the cards still in the hand.
+    void ShowUpGamerHandCards(bool on, CardInstance* leaveOut = nullptr);
     // The cards already on the table shift a little outwards as another lands.
     void CardsDropPoolAnim(int dropCardPlayerIndex);
     platform::Element* HandArea(int seat) const;
@@ -238,6 +239,7 @@ private:
     HumanSeatInput* human = nullptr;
     bool handBlocked = true;
     bool playTint = false;
+    bool handGlowing = false;
     std::optional<rules::CardSuit> markedSuit;  // the turned card's suit, tinted in the hand until the taker is known
     int droppedCount = 0;
     int collectedCount = 0;
