@@ -115,6 +115,10 @@ void GameModule_Belote::FanHand(int seat, double seconds, const CardInstance* le
     if (leaveOut) const_cast<CardInstance*>(leaveOut)->GetElement().SetAsLastSibling();
 }
 
+void GameModule_Belote::LayComputerHandsInListOrder() {
+    for (int seat = 1; seat < 4; ++seat) FanHand(seat, 0);
+}
+
 void GameModule_Belote::GiveCard(int seat, const rules::Card& dealt, bool turnedCard) {
     CardInstance* card = FindCard(dealt);
     platform::Element* area = HandArea(seat);

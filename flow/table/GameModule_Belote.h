@@ -118,6 +118,10 @@ public:
     // Sorts and fans the human's hand for play; the trump tint shows once play begins.
     void ArrangeHumanHand(bool tintTrumps);
     void FanHand(int seat, double seconds, const CardInstance* leaveOut = nullptr);
+    // The partner's strengthened hand is listed in a new order: its face-down cards, and the
+    // opponents', take their slots in that order at once, where nobody can tell them apart, so the
+    // hand does not visibly reshuffle when it next closes up behind a played card.
+    void LayComputerHandsInListOrder();
     void BlockHand(bool blocked) { handBlocked = blocked; }
     // The trump tint shows on faces while the tricks are played.
     bool PlayTint() const { return playTint; }

@@ -159,6 +159,7 @@ void TableRound::BeginTricks() {
     StopAll();
     const Verdict begun = driver.BeginPlay();
     if (!begun.Taken()) platform::LogError("Play could not begin: " + begun.refusal);
+    if (driver.Exchanged()) table.LayComputerHandsInListOrder();
     table.HideCalls();
     table.ArrangeHumanHand(true);
     const int first = rules::GameController::GetInstance().firstMovePlayerIndex;
