@@ -1,10 +1,10 @@
 #include "platform/time/TweenManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
-
-#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 #include "platform/time/CounterTrack.h"
@@ -67,7 +67,7 @@ Tween TweenManager::Make(std::unique_ptr<TweenTrack> track, double duration) {
     const GameClock& clock = MainLoop().Clock();
     record->lastGameTime = clock.GameTime();
     record->lastRealTime = clock.RealTime();
-    index[record->id] = record.get();
+    index.emplace_back(record->id, record.get());
     const Tween handle(record->id);
     running.push_back(std::move(record));
     return handle;
@@ -77,7 +77,9 @@ Tween TweenManager::Counter(float from, float to, double duration, std::function
     return Make(std::make_unique<CounterTrack>(from, to, std::move(onStep)), duration);
 }
 
-std::uint64_t TweenManager::NextSeed() { return nextTweenId; }
+std::uint64_t TweenManager::NextSeed() {
+    return nextTweenId;
+}
 
 TweenSequence TweenManager::NewSequence() {
     const Tween made = Make(nullptr, 0);
@@ -116,13 +118,13 @@ int TweenManager::Kill(const void* target, bool complete) {
 }
 
 int TweenManager::PauseAll() {
-    return static_cast<int>(std::count_if(running.begin(), running.end(),
-                                          [](auto& r) { return r && !r->finished && !std::exchange(r->paused, true); }));
+    return static_cast<int>(std::count_if(
+        running.begin(), running.end(), [](auto& r) { return r && !r->finished && !std::exchange(r->paused, true); }));
 }
 
 int TweenManager::PlayAll() {
-    return static_cast<int>(std::count_if(running.begin(), running.end(),
-                                          [](auto& r) { return r && !r->finished && std::exchange(r->paused, false); }));
+    return static_cast<int>(std::count_if(
+        running.begin(), running.end(), [](auto& r) { return r && !r->finished && std::exchange(r->paused, false); }));
 }
 
 int TweenManager::Pause(const void* target) {
@@ -143,14 +145,14 @@ int TweenManager::ActiveCount() const {
 }
 
 int TweenManager::ActiveCount(const void* target) const {
-    return static_cast<int>(std::count_if(running.begin(), running.end(), [target](const auto& r) {
-        return r && !r->finished && r->target == target;
-    }));
+    return static_cast<int>(std::count_if(
+        running.begin(), running.end(), [target](const auto& r) { return r && !r->finished && r->target == target; }));
 }
 
 TweenRecord* TweenManager::Find(std::uint64_t id) const {
-    auto it = index.find(id);
-    return it == index.end() ? nullptr : it->second;
+    const auto it = std::lower_bound(index.begin(), index.end(), id,
+                                     [](const auto& entry, std::uint64_t wanted) { return entry.first < wanted; });
+    return it != index.end() && it->first == id ? it->second : nullptr;
 }
 
 void TweenManager::Kill(TweenRecord& record, bool complete) {
@@ -317,7 +319,7 @@ void TweenManager::Advance(TweenRecord& record, double elapsed, bool forward) {
     } else if (record.isSequence) {
         const double target = progress * record.duration;
         if (loop < record.lastLoop) record.lastLoop = loop;  // a parent playing backwards
-        while (record.lastLoop < loop) {  // finish the loop shown last, then turn or rewind
+        while (record.lastLoop < loop) {                     // finish the loop shown last, then turn or rewind
             const bool lastBackwards = record.loopType == LoopType::Yoyo && record.lastLoop % 2 == 1;
             const double end = lastBackwards ? 0 : record.duration;
             MoveSequence(record, record.lastLocal, end);
@@ -397,7 +399,9 @@ void TweenManager::Finish(TweenRecord& record, bool quietly) {
 }
 
 void TweenManager::Unindex(TweenRecord& record) {
-    index.erase(record.id);
+    const auto it = std::lower_bound(index.begin(), index.end(), record.id,
+                                     [](const auto& entry, std::uint64_t wanted) { return entry.first < wanted; });
+    if (it != index.end() && it->first == record.id) index.erase(it);
     for (TweenItem& item : record.items)
         if (item.tween) {
             item.tween->finished = true;
@@ -407,9 +411,8 @@ void TweenManager::Unindex(TweenRecord& record) {
 
 void TweenManager::Reap() {
     if (busyDepth > 0) return;
-    running.erase(
-        std::remove_if(running.begin(), running.end(), [](const auto& r) { return !r || r->finished; }),
-        running.end());
+    running.erase(std::remove_if(running.begin(), running.end(), [](const auto& r) { return !r || r->finished; }),
+                  running.end());
 }
 
 }  // namespace platform

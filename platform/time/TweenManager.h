@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Singleton.h"
@@ -37,9 +37,9 @@ public:
     template <class Getter, class Setter>
     Tween To(Getter getter, Setter setter, std::type_identity_t<ValueOf<Getter>> end, double duration) {
         using T = ValueOf<Getter>;
-        return Make(std::make_unique<ValueTrack<T>>(TweenGetter<T>(std::move(getter)),
-                                                    TweenSetter<T>(std::move(setter)), end),
-                    duration);
+        return Make(
+            std::make_unique<ValueTrack<T>>(TweenGetter<T>(std::move(getter)), TweenSetter<T>(std::move(setter)), end),
+            duration);
     }
 
     // Counts from one number to another, handing every step's value to onStep (the end value exactly).
@@ -51,8 +51,7 @@ public:
                 int vibrations = 10, float elasticity = 1) {
         using T = ValueOf<Getter>;
         return Make(std::make_unique<PunchTrack<T>>(TweenGetter<T>(std::move(getter)),
-                                                    TweenSetter<T>(std::move(setter)), punch, vibrations,
-                                                    elasticity),
+                                                    TweenSetter<T>(std::move(setter)), punch, vibrations, elasticity),
                     duration)
             .SetEase(EaseType::Linear);
     }
@@ -62,10 +61,10 @@ public:
     Tween Shake(Getter getter, Setter setter, std::type_identity_t<ValueOf<Getter>> strength, double duration,
                 int vibrations = 10) {
         using T = ValueOf<Getter>;
-        return Make(std::make_unique<ShakeTrack<T>>(TweenGetter<T>(std::move(getter)),
-                                                    TweenSetter<T>(std::move(setter)), strength, vibrations,
-                                                    NextSeed()),
-                    duration)
+        return Make(
+                   std::make_unique<ShakeTrack<T>>(TweenGetter<T>(std::move(getter)), TweenSetter<T>(std::move(setter)),
+                                                   strength, vibrations, NextSeed()),
+                   duration)
             .SetEase(EaseType::Linear);
     }
 
@@ -74,8 +73,8 @@ public:
     Tween Path(Getter getter, Setter setter, std::vector<ValueOf<Getter>> points, double duration,
                PathType type = PathType::Linear) {
         using T = ValueOf<Getter>;
-        return Make(std::make_unique<PathTrack<T>>(TweenGetter<T>(std::move(getter)),
-                                                   TweenSetter<T>(std::move(setter)), std::move(points), type),
+        return Make(std::make_unique<PathTrack<T>>(TweenGetter<T>(std::move(getter)), TweenSetter<T>(std::move(setter)),
+                                                   std::move(points), type),
                     duration);
     }
 
@@ -113,12 +112,16 @@ private:
     void Reap();
 
     std::vector<std::unique_ptr<TweenRecord>> running;  // in the order made; empty slots until reaped
-    std::unordered_map<std::uint64_t, TweenRecord*> index;  // every live record, nested ones too
+    // Every live record, nested ones too, by id. Ids only grow, so making a tween appends and the
+    // list stays sorted without a node per tween.
+    std::vector<std::pair<std::uint64_t, TweenRecord*>> index;
     int busyDepth = 0;
     int tweensPhaseId = 0;
     int busyCheckId = 0;
 };
 
-inline TweenManager& Tweens() { return TweenManager::GetInstance(); }
+inline TweenManager& Tweens() {
+    return TweenManager::GetInstance();
+}
 
 }  // namespace platform
