@@ -23,7 +23,6 @@
 #include "flow/game/GameFSM.h"
 #include "flow/round/GameDriver.h"
 #include "flow/table/GameModule_Belote.h"
-#include "flow/table/TableRound.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
@@ -263,17 +262,8 @@ int App::RunAutoplay() {
     spdlog::set_level(spdlog::level::warn);
     // The same summary as --simulate, so the two can be compared deal for deal.
     SimulationSummary summary;
-    // The table counts its throw-ins over the whole game; a deal's are those since the last deal.
-    const flow::TableRound* countedRound = nullptr;
-    int countedThrowIns = 0;
-    const flow::AutoplayResult run = flow::RunAutoplay(*headless, *game, *options.autoplay, [&, game] {
-        flow::DealSummary deal = game->Driver()->SummaryOfSettledDeal();
-        if (const flow::TableRound* round = game->Round()) {
-            if (round != countedRound) countedRound = round, countedThrowIns = 0;
-            deal.thrownIn = round->ThrownInCount() - countedThrowIns;
-            countedThrowIns = round->ThrownInCount();
-        }
-        CountDeal(deal, summary);
+    const flow::AutoplayResult run = flow::RunAutoplay(*headless, *game, *options.autoplay, [&summary, game] {
+        CountDeal(game->Driver()->SummaryOfSettledDeal(), summary);
     });
     summary.seconds = run.seconds;
     summary.games = run.games;

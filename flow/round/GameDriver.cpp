@@ -54,8 +54,11 @@ void GameDriver::StartGame() {
 }
 
 Verdict GameDriver::Deal() {
-    if (round.Next().kind == NeedKind::ThrownIn) StoreFirstPlayer();
-    return round.Deal();
+    const bool again = round.Next().kind == NeedKind::ThrownIn;
+    if (again) StoreFirstPlayer();
+    const Verdict dealt = round.Deal();
+    if (dealt.Taken()) thrownInBeforeThisDeal = again ? thrownInBeforeThisDeal + 1 : 0;
+    return dealt;
 }
 
 bool GameDriver::TargetReached() const {
@@ -94,21 +97,18 @@ DealSummary GameDriver::SummaryOfSettledDeal() const {
     summary.exchanged = round.Exchanged();
     summary.belotes = round.BelotesAnnounced();
     summary.settlement = round.LastSettlement();
+    summary.thrownIn = thrownInBeforeThisDeal;
     return summary;
 }
 
 DealSummary GameDriver::PlayDealWithComputer() {
-    int thrownIn = 0;
     for (;;) {
         if (!Deal().Taken()) return {};
         const NeedKind end = round.AdvanceWithComputer().kind;
         if (end == NeedKind::DealOver) break;
         if (end != NeedKind::ThrownIn) return {};  // a refused computer answer, already logged
-        ++thrownIn;
     }
-    DealSummary summary = SummaryOfSettledDeal();
-    summary.thrownIn = thrownIn;
-    return summary;
+    return SummaryOfSettledDeal();
 }
 
 int GameDriver::PlayGameWithComputer() {

@@ -58,7 +58,7 @@ public:
     // Back to the hall, from the game-over screen or the in-game menu: the table reset, seats gone.
     void LeaveToHall();
 
-    // What the settled deal came to (its throw-ins are counted by whoever dealt them again).
+    // What the settled deal came to, with the deals thrown in before it.
     DealSummary SummaryOfSettledDeal() const;
     // One deal by the computer rules at every seat, from its dealing to its settlement, throw-ins
     // dealt again. The table is left settled (call NextDeal or EndGame).
@@ -74,6 +74,7 @@ private:
     RoundDriver round;
     platform::RandomSource& randomSource;
     std::ostream* trace = nullptr;
+    int thrownInBeforeThisDeal = 0;
 };
 
 }  // namespace flow

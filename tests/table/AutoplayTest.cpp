@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "app/Simulation.h"
 #include "flow/game/AutoPlayer.h"
 #include "flow/game/AutoplayRun.h"
+#include "flow/round/GameDriver.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/engine/Engine.h"
@@ -64,10 +66,9 @@ TEST_P(AutoplayModes, DealsTheSameDealsAsTheSimulationFromTheSameSeed) {
 
     // The same deals by four computer seats, without a table, from a fresh start as in its own run.
     // Outside the data folder, which goes with the context.
-    const std::filesystem::path trace =
-        std::filesystem::temp_directory_path() /
-        ("belote-simulated-" + std::to_string(::getpid()) + "-" + std::to_string(Seed) + "-" +
-         std::to_string(static_cast<int>(GetParam())) + ".jsonl");
+    const std::filesystem::path trace = std::filesystem::temp_directory_path() /
+                                        ("belote-simulated-" + std::to_string(::getpid()) + "-" + std::to_string(Seed) +
+                                         "-" + std::to_string(static_cast<int>(GetParam())) + ".jsonl");
     std::filesystem::remove(trace);
     const std::vector<std::string> played = records;
     game = nullptr;
@@ -142,10 +143,14 @@ TEST_P(AutoplayModes, AThrownInDealMovesTheFirstPlayerOn) {
     // Seeds whose first deals hold a throw-in (the simulation deals the same).
     const bool belote = GetParam() == platform::GameMode::Belote;
     StartAutoplay(GetParam(), belote ? 3 : 8);
-    const flow::AutoplayResult run = flow::RunAutoplay(*backend, *game, belote ? 4 : 8);
+    int summedThrowIns = 0;  // as the --autoplay summary counts them
+    const flow::AutoplayResult run = flow::RunAutoplay(
+        *backend, *game, belote ? 4 : 8, [&] { summedThrowIns += game->Driver()->SummaryOfSettledDeal().thrownIn; });
     ASSERT_FALSE(run.stuck) << run.stuckIn;
     std::vector<nlohmann::json> deals;
     for (const std::string& line : records) deals.push_back(nlohmann::json::parse(line));
+    EXPECT_EQ(summedThrowIns,
+              std::count_if(deals.begin(), deals.end(), [](const auto& d) { return d.value("thrown_in", false); }));
     int checked = 0;
     for (std::size_t i = 0; i + 1 < deals.size(); ++i) {
         if (!deals[i].value("thrown_in", false)) continue;
