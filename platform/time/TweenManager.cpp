@@ -150,6 +150,8 @@ int TweenManager::ActiveCount(const void* target) const {
 }
 
 TweenRecord* TweenManager::Find(std::uint64_t id) const {
+    // A tween is set up through its handle right after it is made: the newest one is asked for most.
+    if (!index.empty() && index.back().first == id) return index.back().second;
     const auto it = std::lower_bound(index.begin(), index.end(), id,
                                      [](const auto& entry, std::uint64_t wanted) { return entry.first < wanted; });
     return it != index.end() && it->first == id ? it->second : nullptr;
