@@ -403,7 +403,11 @@ void TweenManager::Finish(TweenRecord& record, bool quietly) {
 void TweenManager::Unindex(TweenRecord& record) {
     const auto it = std::lower_bound(index.begin(), index.end(), record.id,
                                      [](const auto& entry, std::uint64_t wanted) { return entry.first < wanted; });
-    if (it != index.end() && it->first == record.id) index.erase(it);
+    // Left as a gap, closed in the next reaping: ending a tween does not shift the whole list.
+    if (it != index.end() && it->first == record.id && it->second) {
+        it->second = nullptr;
+        ++indexGaps;
+    }
     for (TweenItem& item : record.items)
         if (item.tween) {
             item.tween->finished = true;
@@ -415,6 +419,10 @@ void TweenManager::Reap() {
     if (busyDepth > 0) return;
     running.erase(std::remove_if(running.begin(), running.end(), [](const auto& r) { return !r || r->finished; }),
                   running.end());
+    if (indexGaps == 0) return;
+    index.erase(std::remove_if(index.begin(), index.end(), [](const auto& entry) { return !entry.second; }),
+                index.end());
+    indexGaps = 0;
 }
 
 }  // namespace platform

@@ -114,7 +114,8 @@ private:
     std::vector<std::unique_ptr<TweenRecord>> running;  // in the order made; empty slots until reaped
     // Every live record, nested ones too, by id. Ids only grow, so making a tween appends and the
     // list stays sorted without a node per tween.
-    std::vector<std::pair<std::uint64_t, TweenRecord*>> index;
+    std::vector<std::pair<std::uint64_t, TweenRecord*>> index;  // null: ended, not yet reaped
+    int indexGaps = 0;
     int busyDepth = 0;
     int tweensPhaseId = 0;
     int busyCheckId = 0;
