@@ -233,12 +233,12 @@ TEST_F(SdlSoftwareDrawing, WholePicturesComeFromTheSmallestCopyAsHighAsTheyAreDr
         Rgb expected;
     };
     const Case cases[] = {
-        {"Art/Cloth", {}, 330, 60, 60, {255, 0, 0}},               // 110 pixels: taller than every copy
-        {"Art/Cloth", {}, 300, 160, 60, {0, 255, 0}},              // 100 pixels: the copy 100 high
-        {"Art/Cloth", {}, 120, 260, 60, {0, 0, 255}},              // 40 pixels: the copy 50 high
-        {"Art/Cloth", {0, 0, 400, 200}, 120, 360, 60, {0, 0, 255}},  // the whole picture, named by its size
+        {"Art/Cloth", {}, 330, 60, 60, {255, 0, 0}},                   // 110 pixels: taller than every copy
+        {"Art/Cloth", {}, 300, 160, 60, {0, 255, 0}},                  // 100 pixels: the copy 100 high
+        {"Art/Cloth", {}, 120, 260, 60, {0, 0, 255}},                  // 40 pixels: the copy 50 high
+        {"Art/Cloth", {0, 0, 400, 200}, 120, 360, 60, {0, 0, 255}},    // the whole picture, named by its size
         {"Art/Cloth", {200, 0, 200, 200}, 120, 460, 60, {255, 0, 0}},  // a part: the picture itself
-        {"Art/Plain", {}, 24, 560, 60, {255, 255, 0}},               // its copy cannot be read
+        {"Art/Plain", {}, 24, 560, 60, {255, 255, 0}},                 // its copy cannot be read
     };
     for (const Case& c : cases) {
         Element* e = CurrentScene().GameCanvasRoot().CreateChild("Probe");

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "tools/art/AvatarPainter.h"
 #include "tools/art/CardDeckExporter.h"
@@ -13,8 +13,8 @@
 #include "tools/art/LanguageArtPainter.h"
 #include "tools/art/SoundSynth.h"
 #include "tools/art/SpriteTableWriter.h"
-#include "tools/art/VorbisWriter.h"
 #include "tools/art/SvgRasteriser.h"
+#include "tools/art/VorbisWriter.h"
 
 namespace art {
 namespace {
@@ -90,7 +90,8 @@ void AddFeltCommand(CLI::App& app) {
             Context cr = MakeContext(copy.get());
             PaintFitted(cr.get(), felt.get(), 0, 0, smallerWidth, smallerHeight);
             const std::filesystem::path name =
-                out.parent_path() / (out.stem().string() + "@" + std::to_string(smallerHeight) + out.extension().string());
+                out.parent_path() /
+                (out.stem().string() + "@" + std::to_string(smallerHeight) + out.extension().string());
             Check(WritePicture(copy.get(), name.string(), options->quality));
         }
     });
