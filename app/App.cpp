@@ -35,6 +35,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
+#include "platform/sdl/SdlPicturePrefetch.h"
 #include "platform/sdl/SdlTextMeasurer.h"
 #include "progress/rank/PlayerRank.h"
 #include "progress/stats/PlayerStatsInfo.h"
@@ -94,6 +95,8 @@ int App::Run(int argc, char** argv) {
     if (options.gallery) return RunGallery(options.gallery->string());
     if (options.simulate || options.games) return RunSimulation(SimulationOptionsOf(options));
     if (!FirstScreenIsThere()) return 1;
+    // The last launch's first pictures decode on other cores while the window opens.
+    if (!options.headless) platform::picture_prefetch::Start();
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
     StartAdClient(options.ads ? AdServiceKindNamed(*options.ads).value_or(AdServiceKind::Off) : ConfiguredAdService());

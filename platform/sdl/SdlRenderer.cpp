@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/DrawListBuilder.h"
 #include "platform/engine/render/WindowBleed.h"
+#include "platform/sdl/SdlPicturePrefetch.h"
 
 namespace platform {
 namespace {
@@ -37,6 +38,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_) : renderer(renderer_), texture
 }
 
 SdlRenderer::~SdlRenderer() {
+    picture_prefetch::Discard();
     scaledCopies.reset();  // before the pictures they copy
     if (white) SDL_DestroyTexture(white);
 }
@@ -44,6 +46,8 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Render(const DrawList& list, const CanvasScaler& screen) {
     Draw(list, screen);
     SDL_RenderPresent(renderer);
+    // What the first frame drew is what the next launch decodes ahead.
+    if (frames == 0) picture_prefetch::Remember(textures.StopNoting());
     texts.EndFrame();
     if (scaledCopies) scaledCopies->EndFrame();
     ++frames;

@@ -10,6 +10,7 @@
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlPicturePrefetch.h"
 
 namespace platform {
 namespace {
@@ -114,6 +115,18 @@ const std::vector<SdlTextureCache::SmallerCopy>& SdlTextureCache::SmallerCopiesO
     return smallerCopies.emplace(std::string(resourcePath), std::move(found)).first->second;
 }
 
+SDL_Surface* SdlTextureCache::Decoded(std::string_view resourcePath, const std::filesystem::path& file) {
+    SDL_Surface* surface = picture_prefetch::Take(resourcePath);
+    if (!surface) surface = IMG_Load(file.string().c_str());
+    if (surface && noting) firstLoads.emplace_back(resourcePath);
+    return surface;
+}
+
+std::vector<std::string> SdlTextureCache::StopNoting() {
+    noting = false;
+    return std::move(firstLoads);
+}
+
 const SdlTextureCache::Entry& SdlTextureCache::Load(std::string_view resourcePath, bool smallerCopy) {
     if (auto it = entries.find(resourcePath); it != entries.end()) return it->second;
     Entry entry;
@@ -121,7 +134,7 @@ const SdlTextureCache::Entry& SdlTextureCache::Load(std::string_view resourcePat
     const auto file = Resources().Find(resourcePath);
     if (!file) {
         LogWarning(fmt::format("Picture \"{}\" not found; drawing nothing in its place", resourcePath));
-    } else if (SDL_Surface* surface = IMG_Load(file->string().c_str())) {
+    } else if (SDL_Surface* surface = Decoded(resourcePath, *file)) {
         entry.texture = software ? TextureStraightFrom(surface) : nullptr;
         if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
         entry.width = surface->w;

@@ -7,6 +7,7 @@
 // read from the smallest copy that is still as high: at the window's own size it decodes in half the
 // time and is drawn as a plain copy, without scaling. Copies are made only of pictures that are not
 // sprite sheets, so a copy always stands for the whole picture.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
     // full picture is wanted (a copy has other pixel coordinates).
     const Entry& Get(std::string_view resourcePath, float drawnHeight = 0);
     void Clear();
+    // The pictures loaded so far, in order; from then on they are no longer noted.
+    std::vector<std::string> StopNoting();
 
 private:
     struct SmallerCopy {
@@ -46,12 +49,16 @@ private:
     // Lowest first; looked up once a picture (one folder listing for each folder).
     const std::vector<SmallerCopy>& SmallerCopiesOf(std::string_view resourcePath);
     SDL_Texture* TextureStraightFrom(SDL_Surface* surface);
+    // Decoded ahead on a worker (picture_prefetch) or now.
+    SDL_Surface* Decoded(std::string_view resourcePath, const std::filesystem::path& file);
 
     SDL_Renderer* renderer;
     bool software = false;  // textures are plain memory: decoded pixels go straight into them
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, std::vector<SmallerCopy>, std::less<>> smallerCopies;
     std::map<std::string, std::vector<std::string>, std::less<>> folderFiles;
+    bool noting = true;
+    std::vector<std::string> firstLoads;
 };
 
 }  // namespace platform
