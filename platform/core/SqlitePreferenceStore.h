@@ -45,6 +45,8 @@ private:
     using Value = std::variant<int, std::string>;
     SqlitePreferenceStore(sqlite3* db, std::filesystem::path file) : db(db), file(std::move(file)) {}
     bool Change(const std::string& key, std::optional<Value> value);
+    // Whether the key already holds the value (pending or stored); nullopt: the key is absent.
+    bool Holds(const std::string& key, const std::optional<Value>& value) const;
 
     sqlite3* db;
     std::filesystem::path file;
