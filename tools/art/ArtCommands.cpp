@@ -39,7 +39,10 @@ void AddSvgCommand(CLI::App& app) {
     command->callback([options] {
         SvgRasteriser svg = SvgRasteriser::FromFile(options->in);
         if (!svg.Ok()) return Check(false);
-        const int width = options->width > 0 ? options->width : static_cast<int>(std::lround(svg.PixelSize().first));
+        // A height alone sets the width from the aspect ratio, as a width alone sets the height.
+        const int width = options->width > 0    ? options->width
+                          : options->height > 0 ? static_cast<int>(std::lround(options->height * svg.AspectRatio()))
+                                                : static_cast<int>(std::lround(svg.PixelSize().first));
         const int height =
             options->height > 0 ? options->height : static_cast<int>(std::lround(width / svg.AspectRatio()));
         Check(WritePng(svg.Render(width, height).get(), options->out));
