@@ -22,15 +22,6 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
-# Linked from their archives: every shared library costs the dynamic loader time at each launch, and
-# Debian ships these four position-independent, with nothing further to link but the C library.
-foreach(archive pugixml fribidi utf8proc sqlite3)
-  find_library(BELOTE_${archive}_ARCHIVE NAMES lib${archive}.a REQUIRED)
-endforeach()
-set_target_properties(PkgConfig::PUGIXML PROPERTIES INTERFACE_LINK_LIBRARIES ${BELOTE_pugixml_ARCHIVE})
-set_target_properties(PkgConfig::FRIBIDI PROPERTIES INTERFACE_LINK_LIBRARIES ${BELOTE_fribidi_ARCHIVE})
-set_target_properties(PkgConfig::UTF8PROC PROPERTIES INTERFACE_LINK_LIBRARIES ${BELOTE_utf8proc_ARCHIVE})
-set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION ${BELOTE_sqlite3_ARCHIVE})
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 # The art tool encodes the synthesised effects as Ogg Vorbis.
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
