@@ -12,6 +12,7 @@
 
 #include "app/AdClientSetup.h"
 #include "app/GameEndings.h"
+#include "app/GameProgress.h"
 #include "app/GameServices.h"
 #include "app/ScreenOpener.h"
 #include "app/Simulation.h"
@@ -22,7 +23,6 @@
 #include "flow/game/AutoplayRun.h"
 #include "flow/game/GameFSM.h"
 #include "flow/round/GameDriver.h"
-#include "flow/table/GameModule_Belote.h"
 #include "flow/table/TableRound.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
@@ -37,9 +37,6 @@
 #include "platform/sdl/SdlOffscreenPicture.h"
 #include "platform/sdl/SdlPicturePrefetch.h"
 #include "platform/sdl/SdlTextMeasurer.h"
-#include "progress/rank/PlayerRank.h"
-#include "progress/stats/PlayerStatsInfo.h"
-#include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
 #include "shell/screens/HallModule.h"
 #include "shell/screens/LobbyModule.h"
@@ -229,21 +226,6 @@ void App::StartGameFlow() {
         scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
         game->PlayFromTitle(options.mode);
     }
-}
-
-void App::ConnectProgress(flow::GameFSM& game) {
-    // The lobby has loaded the statistics and the level before any game starts.
-    game.screens.gameStarted = [] { progress::PlayerStatsInfo::Update_GameStart(); };
-    game.screens.gameEnded = [] {
-        const rules::GameController& table = rules::GameController::GetInstance();
-        progress::PlayerStatsInfo::Update_GameEnd(table.winner == rules::Group::US, table.UsTotalScore);
-    };
-    flow::GameModule_Belote::SetContractsTakenSink(
-        [](bool isOurs) { progress::StatsRecorder::GetInstance().Update_ContractsTaken(isOurs); });
-    flow::GameModule_Belote::SetExperienceSource([] {
-        const progress::ExpBarValues bar = progress::PlayerRank::ExpBar();
-        return flow::ExperienceView{progress::PlayerRank::GetInstance().lelvel, bar.gained, bar.span};
-    });
 }
 
 int App::RunFrames() {
