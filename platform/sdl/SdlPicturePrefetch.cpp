@@ -7,6 +7,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/AppContext.h"
@@ -35,8 +36,9 @@ std::filesystem::path NotePath() {
 std::vector<std::string> ReadNote() {
     std::vector<std::string> paths;
     const std::filesystem::path note = NotePath();
-    if (note.empty()) return paths;
-    const auto text = ReadWholeFile(note, 64 * 1024);
+    std::optional<std::string> text = note.empty() ? std::nullopt : ReadWholeFile(note, 64 * 1024);
+    // A first start has no note of its own: it takes the one the game ships, of the default look.
+    if (!text) text = Resources().ReadText(DefaultNote);
     if (!text) return paths;
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line) && paths.size() < MaxPictures;)

@@ -15,6 +15,9 @@ namespace picture_prefetch {
 
 // In the data folder: one resource path a line.
 inline constexpr const char* NoteFile = "FirstFramePictures.txt";
+// Among the resources, the note of a first start in the default look (a 1280 x 720 window, English, the
+// first cloth): an unused line costs a worker's decoding, nothing more.
+inline constexpr const char* DefaultNote = "Configurations/FirstFramePictures";
 inline constexpr std::size_t MaxPictures = 16;
 
 // Starts decoding the pictures of the last launch's first frame; nothing when threads are not

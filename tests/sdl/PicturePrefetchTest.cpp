@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/FileRead.h"
@@ -100,6 +102,28 @@ TEST_F(PicturePrefetch, TheFirstFrameNotesWhatItDrewAndTheSameNoteIsNotRewritten
     EXPECT_FALSE(std::filesystem::exists(Note()));
     picture_prefetch::Remember({"Art/Badge"});
     EXPECT_EQ(ReadWholeFile(Note()).value_or(""), "Art/Badge\n");
+}
+
+// A first start has no note: the one the game ships names pictures the build made, and is what the
+// workers decode.
+TEST_F(PicturePrefetch, AFirstStartDecodesTheShippedNote) {
+    AppContext::Current().SetResourceRoot(root);
+    const auto shipped = Resources().ReadText(picture_prefetch::DefaultNote);
+    ASSERT_TRUE(shipped);
+    std::istringstream lines(*shipped);
+    std::vector<std::string> paths;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) paths.push_back(line);
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) EXPECT_TRUE(Resources().Find(path)) << path;
+
+    ASSERT_FALSE(std::filesystem::exists(Note()));
+    picture_prefetch::Start();
+    for (const std::string& path : paths) {
+        SDL_Surface* picture = picture_prefetch::Take(path);
+        EXPECT_NE(picture, nullptr) << path;
+        SDL_FreeSurface(picture);
+    }
 }
 
 }  // namespace
