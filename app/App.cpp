@@ -12,6 +12,7 @@
 
 #include "app/AdClientSetup.h"
 #include "app/GameEndings.h"
+#include "app/GameProgress.h"
 #include "app/GameServices.h"
 #include "app/ScreenOpener.h"
 #include "app/Simulation.h"
@@ -23,6 +24,7 @@
 #include "flow/game/GameFSM.h"
 #include "flow/round/GameDriver.h"
 #include "flow/table/GameModule_Belote.h"
+#include "flow/table/TableRound.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
@@ -34,10 +36,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
+#include "platform/sdl/SdlPicturePrefetch.h"
 #include "platform/sdl/SdlTextMeasurer.h"
-#include "progress/rank/PlayerRank.h"
-#include "progress/stats/PlayerStatsInfo.h"
-#include "progress/stats/StatsRecorder.h"
 #include "rules/GameController.h"
 #include "shell/screens/HallModule.h"
 #include "shell/screens/LobbyModule.h"
@@ -93,6 +93,8 @@ int App::Run(int argc, char** argv) {
     if (options.gallery) return RunGallery(options.gallery->string());
     if (options.simulate || options.games) return RunSimulation(SimulationOptionsOf(options));
     if (!FirstScreenIsThere()) return 1;
+    // The last launch's first pictures decode on other cores while the window opens.
+    if (!options.headless) platform::picture_prefetch::Start();
     if (!StartBackend()) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
     StartAdClient(options.ads ? AdServiceKindNamed(*options.ads).value_or(AdServiceKind::Off) : ConfiguredAdService());
@@ -225,21 +227,6 @@ void App::StartGameFlow() {
         scene.SystemRoot().CreateChild("AutoPlayer")->AddComponent<flow::AutoPlayer>();
         game->PlayFromTitle(options.mode);
     }
-}
-
-void App::ConnectProgress(flow::GameFSM& game) {
-    // The lobby has loaded the statistics and the level before any game starts.
-    game.screens.gameStarted = [] { progress::PlayerStatsInfo::Update_GameStart(); };
-    game.screens.gameEnded = [] {
-        const rules::GameController& table = rules::GameController::GetInstance();
-        progress::PlayerStatsInfo::Update_GameEnd(table.winner == rules::Group::US, table.UsTotalScore);
-    };
-    flow::GameModule_Belote::SetContractsTakenSink(
-        [](bool isOurs) { progress::StatsRecorder::GetInstance().Update_ContractsTaken(isOurs); });
-    flow::GameModule_Belote::SetExperienceSource([] {
-        const progress::ExpBarValues bar = progress::PlayerRank::ExpBar();
-        return flow::ExperienceView{progress::PlayerRank::GetInstance().lelvel, bar.gained, bar.span};
-    });
 }
 
 int App::RunFrames() {

@@ -33,8 +33,6 @@ private:
     bool ShowFirstScreen();
     // The game's state machine under the title screen, with --trace and --autoplay.
     void StartGameFlow();
-    // The statistics, the level and the experience bar, joined to the game's state machine.
-    void ConnectProgress(flow::GameFSM& game);
     int RunFrames();
     // --headless --autoplay N: the deals as fast as the frames go, then a summary.
     int RunAutoplay();

@@ -12,6 +12,8 @@ packages=(
   libspdlog-dev libfmt-dev libcli11-dev
   # build-time art: pngquant makes palette pictures, fonttools cuts the fonts to the game's scripts
   librsvg2-dev librsvg2-bin fontconfig pngquant fonttools
+  # build-time sound: the synthesised effects are encoded as Ogg Vorbis
+  libvorbis-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # card, sound and font data

@@ -356,7 +356,23 @@ bool SqlitePreferenceStore::DeleteKey(const std::string& key) {
     return Change(key, std::nullopt);
 }
 
+bool SqlitePreferenceStore::Holds(const std::string& key, const std::optional<Value>& value) const {
+    if (auto it = pending.find(key); it != pending.end()) return it->second == value;
+    Reused s(db, Prepared(kGetBoth), "SELECT int_value, text_value FROM prefs WHERE key = ?1;");
+    sqlite3_bind_text(s.stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (s.Step() != SQLITE_ROW) return !value.has_value();
+    if (!value) return false;
+    if (const int* number = std::get_if<int>(&*value))
+        return sqlite3_column_type(s.stmt, 0) == SQLITE_INTEGER && sqlite3_column_type(s.stmt, 1) == SQLITE_NULL &&
+               sqlite3_column_int(s.stmt, 0) == *number;
+    return sqlite3_column_type(s.stmt, 0) == SQLITE_NULL && sqlite3_column_type(s.stmt, 1) == SQLITE_TEXT &&
+           s.Text(1) == std::get<std::string>(*value);
+}
+
 bool SqlitePreferenceStore::Change(const std::string& key, std::optional<Value> value) {
+    // A value set to what is already kept changes nothing: a returning start sets several keys to their
+    // old values, and each write would wait for the disk.
+    if (Holds(key, value)) return true;
     pending[key] = std::move(value);
     return openBatches > 0 || Flush();
 }

@@ -49,8 +49,10 @@ private:
     bool Change(const std::string& key, std::optional<Value> value);
     // The few statements the store runs, prepared once: a deal reads and writes several keys, and
     // compiling the SQL each time cost more than running it.
-    enum Query { kHasKey, kGetInt, kGetString, kDelete, kPutInt, kPutString, kQueryCount };
+    enum Query { kHasKey, kGetInt, kGetString, kGetBoth, kDelete, kPutInt, kPutString, kQueryCount };
     sqlite3_stmt*& Prepared(Query query) const { return statements[query]; }
+    // Whether the key already holds the value (pending or stored); nullopt: the key is absent.
+    bool Holds(const std::string& key, const std::optional<Value>& value) const;
 
     sqlite3* db;
     std::filesystem::path file;

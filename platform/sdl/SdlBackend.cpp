@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/engine/AppFocus.h"
 #include "platform/engine/Engine.h"
@@ -181,14 +182,27 @@ long long SdlBackend::Run(long long maxFrames) {
         // Frames made back to back (the --frames runs) advance by whole display frames.
         MainLoop().Step(maxFrames > 0 ? FrameSeconds : std::max(elapsed, 1e-4));
         // How long a player waits for the first screen, for the log and the start-up benchmark.
-        if (++frames == 1)
+        if (++frames == 1) {
             LogInfo(fmt::format("First frame drawn {} ms after the window system started", SDL_GetTicks64()));
+            SetWindowIcon();  // not worth delaying the first screen for
+        }
         if (!vsync && maxFrames == 0) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - spent) * 1000));
         }
     }
     return frames;
+}
+
+void SdlBackend::SetWindowIcon() {
+    const auto file = Resources().Find(AppIconPicture);
+    SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
+    if (!icon) {
+        LogWarning(fmt::format("The window keeps the system's icon: \"{}\" cannot be read", AppIconPicture));
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool SdlBackend::SaveScreen(const std::filesystem::path& file) {

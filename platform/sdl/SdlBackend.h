@@ -42,6 +42,8 @@ public:
 
     // A frame step never jumps further than this, however long the loop slept or stalled.
     static constexpr double MaxFrameSeconds = 0.1;
+    // The window's and taskbar's icon, set once the first frame is on screen.
+    static constexpr const char* AppIconPicture = "Art/Interface/AppIcon";
 
 private:
     SdlBackend() = default;
@@ -49,6 +51,7 @@ private:
     void PumpEvents();
     void HandleWindowEvent(const SDL_Event& event);
     void RefreshWindowSize();
+    void SetWindowIcon();
     // The browser owns the frame loop: it calls BrowserFrame from its animation callback.
     long long RunInBrowser(long long maxFrames);
     void BrowserFrame();

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/DrawListBuilder.h"
 #include "platform/engine/render/WindowBleed.h"
+#include "platform/sdl/SdlPicturePrefetch.h"
 
 namespace platform {
 namespace {
@@ -37,6 +38,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer_) : renderer(renderer_), texture
 }
 
 SdlRenderer::~SdlRenderer() {
+    picture_prefetch::Discard();
     scaledCopies.reset();  // before the pictures they copy
     if (white) SDL_DestroyTexture(white);
 }
@@ -44,6 +46,8 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Render(const DrawList& list, const CanvasScaler& screen) {
     Draw(list, screen);
     SDL_RenderPresent(renderer);
+    // What the first frame drew is what the next launch decodes ahead.
+    if (frames == 0) picture_prefetch::Remember(textures.StopNoting());
     texts.EndFrame();
     if (scaledCopies) scaledCopies->EndFrame();
     ++frames;
@@ -196,11 +200,20 @@ void SdlRenderer::DrawImage(const DrawCommand& c, const CanvasScaler& screen) {
     Vec2 pixels;
     const std::string_view path = !c.sprite.Empty() ? c.sprite.texture : c.rawTexture;
     if (!path.empty()) {
-        entry = &textures.Get(path);
+        // An unsliced picture shown from its corner may come from a smaller copy made for the height it
+        // is drawn at (only whole pictures have copies, so a copy is shown whole).
+        const bool fromCorner = c.sprite.Empty() ? c.uv.x == 0 && c.uv.y == 0 && c.uv.width == 1 && c.uv.height == 1
+                                                 : c.sprite.rect.x == 0 && c.sprite.rect.y == 0;
+        const float drawnHeight = fromCorner && c.slice.Empty() && c.fillMethod == FillMethod::None
+                                      ? c.rect.height * screen.Scale() * std::fabs(c.world.AxisScale().y)
+                                      : 0;
+        entry = &textures.Get(path, drawnHeight);
         if (!entry->texture) return;  // a missing picture draws nothing (logged once)
         texture = entry->texture;
         const float tw = static_cast<float>(entry->width), th = static_cast<float>(entry->height);
-        if (!c.sprite.Empty() && !c.sprite.rect.Whole()) {
+        if (entry->smallerCopy) {
+            pixels = {tw, th};
+        } else if (!c.sprite.Empty() && !c.sprite.rect.Whole()) {
             const SpriteRect& r = c.sprite.rect;
             uv = {r.x / tw, r.y / th, (r.x + r.width) / tw, (r.y + r.height) / th};
             pixels = {static_cast<float>(r.width), static_cast<float>(r.height)};

@@ -4,8 +4,13 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/SdlPicturePrefetch.h"
 
 namespace platform {
 namespace {
@@ -61,15 +66,75 @@ void SdlTextureCache::Clear() {
     for (auto& [path, entry] : entries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     entries.clear();
+    smallerCopies.clear();
+    folderFiles.clear();
 }
 
-const SdlTextureCache::Entry& SdlTextureCache::Get(std::string_view resourcePath) {
+const SdlTextureCache::Entry& SdlTextureCache::Get(std::string_view resourcePath, float drawnHeight) {
+    if (drawnHeight > 0)
+        for (const SmallerCopy& copy : SmallerCopiesOf(resourcePath))
+            if (copy.height + 0.5f >= drawnHeight) {
+                const Entry& entry = Load(copy.resourcePath, true);
+                if (entry.texture) return entry;
+                break;  // a copy that cannot be read leaves the picture itself
+            }
+    return Load(resourcePath);
+}
+
+const std::vector<SdlTextureCache::SmallerCopy>& SdlTextureCache::SmallerCopiesOf(std::string_view resourcePath) {
+    if (auto it = smallerCopies.find(resourcePath); it != smallerCopies.end()) return it->second;
+    std::vector<SmallerCopy> found;
+    if (const auto file = Resources().Find(resourcePath)) {
+        const std::string folder = file->parent_path().string();
+        auto listed = folderFiles.find(folder);
+        if (listed == folderFiles.end()) {
+            std::vector<std::string> names;
+            std::error_code ec;
+            for (std::filesystem::directory_iterator it(file->parent_path(), ec), end; !ec && it != end;
+                 it.increment(ec))
+                names.push_back(it->path().filename().string());
+            listed = folderFiles.emplace(folder, std::move(names)).first;
+        }
+        // "<name>@<height><extension>", the copy's path in the picture's own resource folder.
+        const std::string stem = file->stem().string() + "@";
+        const std::string extension = file->extension().string();
+        const std::string_view resourceFolder = resourcePath.substr(0, resourcePath.rfind('/') + 1);
+        for (const std::string& name : listed->second) {
+            if (!name.starts_with(stem) || !name.ends_with(extension) || name.size() <= stem.size() + extension.size())
+                continue;
+            const std::string_view digits =
+                std::string_view(name).substr(stem.size(), name.size() - stem.size() - extension.size());
+            int height = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), height);
+            if (error != std::errc() || end != digits.data() + digits.size() || height <= 0) continue;
+            found.push_back({height, std::string(resourceFolder) + name});
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const SmallerCopy& a, const SmallerCopy& b) { return a.height < b.height; });
+    }
+    return smallerCopies.emplace(std::string(resourcePath), std::move(found)).first->second;
+}
+
+SDL_Surface* SdlTextureCache::Decoded(std::string_view resourcePath, const std::filesystem::path& file) {
+    SDL_Surface* surface = picture_prefetch::Take(resourcePath);
+    if (!surface) surface = IMG_Load(file.string().c_str());
+    if (surface && noting) firstLoads.emplace_back(resourcePath);
+    return surface;
+}
+
+std::vector<std::string> SdlTextureCache::StopNoting() {
+    noting = false;
+    return std::move(firstLoads);
+}
+
+const SdlTextureCache::Entry& SdlTextureCache::Load(std::string_view resourcePath, bool smallerCopy) {
     if (auto it = entries.find(resourcePath); it != entries.end()) return it->second;
     Entry entry;
+    entry.smallerCopy = smallerCopy;
     const auto file = Resources().Find(resourcePath);
     if (!file) {
         LogWarning(fmt::format("Picture \"{}\" not found; drawing nothing in its place", resourcePath));
-    } else if (SDL_Surface* surface = IMG_Load(file->string().c_str())) {
+    } else if (SDL_Surface* surface = Decoded(resourcePath, *file)) {
         entry.texture = software ? TextureStraightFrom(surface) : nullptr;
         if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
         entry.width = surface->w;

@@ -1,7 +1,8 @@
 #pragma once
 // The table's particle effects, switched on and off by the end of a deal and the game-over screen:
 // the stars behind the round-complete banner (`flashStar`), the two confetti showers of a win and the
-// slow grey drift of a loss. The effect objects are made on first use, above everything on their canvas.
+// slow grey drift of a loss. The effect objects are made on first use and come to the front of their
+// canvas when switched on; a screen that must stay above them puts itself back in front.
 #include "platform/core/Lifetime.h"
 #include "shell/ui/SingletonMono.h"
 

@@ -5,6 +5,7 @@
 #include "platform/engine/ElementTweens.h"
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"
+#include "platform/engine/components/ParticleEmitter.h"
 #include "platform/engine/components/Text.h"
 #include "platform/time/DelayManager.h"
 #include "platform/time/SequenceScheduler.h"
@@ -19,8 +20,8 @@
 #include "services/ads/AdPlacements.h"
 #include "services/analytics/LogManager.h"
 #include "services/rating/RateStrategy.h"
-#include "shell/localization/TextComposition.h"
 #include "shell/localization/LanguageService.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
 #include "shell/settings/GameData.h"
 #include "shell/ui/SoundManager.h"
@@ -44,12 +45,12 @@ constexpr float kRatePromptDelaySeconds = 1;
 ui::WidgetList<GameOverModule> GameOverModule::DeclaredWidgets() {
     using M = GameOverModule;
     static constexpr ui::WidgetBinding<M> widgets[] = {
-        ui::Bind<&M::panel>("OverPanel#"),       ui::Bind<&M::light>("Light#"),
-        ui::Bind<&M::winWord>("WinWord#"),       ui::Bind<&M::winWordImage>("WinWord#"),
-        ui::Bind<&M::winRays>("WinRays#"),       ui::Bind<&M::titleText>("TitleText#"),
-        ui::Bind<&M::resultText>("ResultText#"), ui::Bind<&M::usFinal>("UsFinal#"),
-        ui::Bind<&M::themFinal>("ThemFinal#"),   ui::Bind<&M::replayBtn>("ReplayBtn#"),
-        ui::Bind<&M::homeBtn>("HomeBtn#"),
+        ui::Bind<&M::mask>("OverMask#"),        ui::Bind<&M::panel>("OverPanel#"),
+        ui::Bind<&M::light>("Light#"),          ui::Bind<&M::winWord>("WinWord#"),
+        ui::Bind<&M::winWordImage>("WinWord#"), ui::Bind<&M::winRays>("WinRays#"),
+        ui::Bind<&M::titleText>("TitleText#"),  ui::Bind<&M::resultText>("ResultText#"),
+        ui::Bind<&M::usFinal>("UsFinal#"),      ui::Bind<&M::themFinal>("ThemFinal#"),
+        ui::Bind<&M::replayBtn>("ReplayBtn#"),  ui::Bind<&M::homeBtn>("HomeBtn#"),
     };
     return widgets;
 }
@@ -85,6 +86,7 @@ void GameOverModule::OpenModuleView() {
     if (ParticleManager* particles = ParticleManager::GetInstance()) {
         particles->CloseAllEffect();
         particles->PlayEndGameEffect(won);
+        PlaceEndGameEffects(*particles);
     }
     if (winRays) {
         platform::Tweens().Kill(winRays);
@@ -113,6 +115,20 @@ void GameOverModule::OpenModuleView() {
                 Game().GameEnd, PlayerStatsInfo::Belote().gameFinished + PlayerStatsInfo::Coinche().gameFinished);
         },
         {Watch()});
+}
+
+// The confetti and the flakes fall between the dimmed table and the result panel: bright, yet never
+// over the scores and the buttons.
+void GameOverModule::PlaceEndGameEffects(ParticleManager& particles) {
+    const int place = mask ? mask->SiblingIndex() + 1 : 0;
+    for (const ParticleManager::Effect* effect :
+         {&particles.endGameUIParticle_1, &particles.endGameUIParticle_2, &particles.endGamePS3}) {
+        platform::ParticleEmitter* emitter = effect->Get();
+        if (!emitter) continue;
+        platform::Element& holder = emitter->GetElement();
+        if (holder.Parent() != &GetElement()) holder.SetParent(GetElement());
+        holder.SetSiblingIndex(place);
+    }
 }
 
 platform::Sequence GameOverModule::LightSweep() {

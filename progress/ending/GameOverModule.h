@@ -15,6 +15,8 @@ class Text;
 
 namespace progress {
 
+class ParticleManager;
+
 class GameOverModule : public ui::BoundModule<GameOverModule> {
 public:
     static ui::WidgetList<GameOverModule> DeclaredWidgets();
@@ -36,7 +38,9 @@ private:
     platform::Sequence LightSweep();
     platform::Sequence HideNextFrame();
     void StopEffects();
+    void PlaceEndGameEffects(ParticleManager& particles);
 
+    platform::Element* mask = nullptr;
     platform::Element* panel = nullptr;
     platform::Element* light = nullptr;
     platform::Element* winWord = nullptr;

@@ -81,6 +81,13 @@ void HallModule::OnModuleCreated() {
     if (modeBtn) modeRest = modeBtn->GetElement().Parent();
     if (startRest) startRestAt = startRest->AnchoredPosition();
     if (modeRest) modeRestAt = modeRest->AnchoredPosition();
+    // The target panel two thirds of the play button's rise, the logo and its glow one third: the
+    // gaps between them shrink alike instead of the button running into the panel.
+    const std::pair<platform::Element*, float> pieces[] = {{Reduce ? Reduce->GetElement().Parent() : nullptr, 2.0f / 3},
+                                                           {tableLogo ? &tableLogo->GetElement() : nullptr, 1.0f / 3},
+                                                           {GetElement().FindDescendant("LogoGlow"), 1.0f / 3}};
+    for (auto [element, share] : pieces)
+        if (element) column.push_back({element, element->AnchoredPosition(), share});
     if (GameModeSettingTips) tipRestAt = GameModeSettingTips->AnchoredPosition();
 }
 
@@ -118,6 +125,8 @@ void HallModule::MakeRoomForBanner() {
         element->SetAnchoredPosition(at);
         element->SetAnchoredPosition(at + platform::Vec2{0, services::RiseToClearBanner(*element)});
     }
+    const platform::Vec2 rise = startRest ? startRest->AnchoredPosition() - startRestAt : platform::Vec2{};
+    for (const ColumnPiece& piece : column) piece.element->SetAnchoredPosition(piece.restAt + rise * piece.share);
     // The Coinche tip points at the mode switch: it rises with it.
     if (GameModeSettingTips && modeRest)
         GameModeSettingTips->SetAnchoredPosition(tipRestAt + (modeRest->AnchoredPosition() - modeRestAt));

@@ -5,6 +5,7 @@
 // quitting on the back key.
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Vec2.h"
 #include "platform/time/Sequence.h"
@@ -79,6 +80,13 @@ private:
     platform::Element* startRest = nullptr;  // the elements that make room for the banner
     platform::Element* modeRest = nullptr;
     platform::Vec2 startRestAt, modeRestAt, tipRestAt;
+    // Above the play button, each with its resting place and its share of the button's rise.
+    struct ColumnPiece {
+        platform::Element* element;
+        platform::Vec2 restAt;
+        float share;
+    };
+    std::vector<ColumnPiece> column;
 };
 
 }  // namespace shell

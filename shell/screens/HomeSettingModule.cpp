@@ -95,11 +95,10 @@ void HomeSettingModule::OpenModuleView() {
     OffBannerAdShow();
 }
 
+// The button reads "Switch to" beside the logo of the other mode; the logo carries the mode's name,
+// so the name is not written a second time.
 void HomeSettingModule::ModeRefrash(platform::GameMode gameMode) {
     const bool belote = gameMode == platform::GameMode::Belote;
-    if (gameModeText)
-        gameModeText->SetText(
-            LanguageService::GetInstance().GetStringByKey(belote ? "Coinche" : "Belote", "Not Found"));
     if (gameModeLogo)
         gameModeLogo->SetSprite(themes::SpriteManger::GetLanguageSprite(belote ? "GameMode_c" : "GameMode_b"));
 }

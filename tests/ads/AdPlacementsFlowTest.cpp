@@ -41,6 +41,12 @@ float Bottom(const platform::Element& element) {
     return bottom;
 }
 
+float Top(const platform::Element& element) {
+    float top = -1e9f;
+    for (const platform::Vec2& corner : element.WorldCorners()) top = std::max(top, corner.y);
+    return top;
+}
+
 // An interstitial is due: the rating prompt has come once and the last ready report is old.
 void MakeInterstitialDue() {
     platform::Preferences().SetInt(shell::StoredKeys::ShowRateDialogCount, 1);
@@ -112,6 +118,8 @@ TEST_P(AdPlacements, EveryPlacementThroughAGameAndOut) {
     // The hall: the banner once an interstitial is ready, with the play button above it.
     ASSERT_TRUE(RunUntil([&] { return Shown(shell::HallModule::ModuleName); }, 5));
     EXPECT_FALSE(BannerShown());
+    const auto gapAbovePlay = [&] { return Bottom(Named("ChoicePanel")) - Top(Named("StartBtn#")); };
+    const float gapWithoutBanner = gapAbovePlay();
     ASSERT_TRUE(RunUntil([&] { return flow::AutoPlayer::TouchPoint("YesBtn#").has_value(); }, 2)) << "no welcome";
     ASSERT_TRUE(Tap("YesBtn#"));
     ASSERT_TRUE(backend->StepUntil([&] { return BannerShown(); }, 2 * kLoad + 1));
@@ -120,6 +128,8 @@ TEST_P(AdPlacements, EveryPlacementThroughAGameAndOut) {
     ASSERT_GT(room, 0);
     EXPECT_GE(Bottom(Named("StartBtn#")), room);
     EXPECT_GE(Bottom(Named("ModeBtn#")), room);
+    // The target panel makes way too: the play button does not crowd it.
+    EXPECT_GE(gapAbovePlay(), gapWithoutBanner / 2) << "without the banner " << gapWithoutBanner;
     Shot("1_banner_hall");
     auto* banner = service->Banner()->FindDescendant("SampleBannerText")->GetComponent<platform::Text>();
     EXPECT_EQ(banner->GetText(), shell::LanguageService::GetInstance().GetStringByKey("AdSampleBanner", "?"));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <memory>
@@ -88,6 +89,41 @@ TEST_F(SqliteStore, UnwritableLocationKeepsPreferencesInMemory) {
     EXPECT_EQ(store->GetInt("k"), 3);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "kept in memory until the game quits"), 1);
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "set aside"), 0);
+}
+
+// Setting a key to what it already holds commits nothing (a returning start would otherwise wait for
+// the disk for every such key); any real change, a change of type included, is still stored.
+TEST_F(SqliteStore, AValueSetToWhatItHoldsWritesNothing) {
+    auto store = platform::SqlitePreferenceStore::Open(File());
+    ASSERT_TRUE(store);
+    store->SetInt("IsNewPlayer", 1);
+    store->SetString("CurrentVersion", "1.2");
+    sqlite3* watcher = nullptr;
+    ASSERT_EQ(sqlite3_open(File().string().c_str(), &watcher), SQLITE_OK);
+    // Changes whenever another connection commits.
+    const auto commits = [watcher] {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(watcher, "PRAGMA data_version;", -1, &s, nullptr);
+        const int version = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+        sqlite3_finalize(s);
+        return version;
+    };
+    const int before = commits();
+    store->SetInt("IsNewPlayer", 1);
+    store->SetString("CurrentVersion", "1.2");
+    store->DeleteKey("NeverSet");
+    EXPECT_EQ(commits(), before);
+
+    store->SetString("IsNewPlayer", "1");
+    EXPECT_NE(commits(), before) << "an int becoming a text is a change";
+    EXPECT_EQ(store->GetString("IsNewPlayer"), "1");
+    const int after = commits();
+    store->SetString("CurrentVersion", "1.3");
+    EXPECT_NE(commits(), after);
+    sqlite3_close(watcher);
+    auto reopened = platform::SqlitePreferenceStore::Open(File());
+    EXPECT_EQ(reopened->GetString("IsNewPlayer"), "1");
+    EXPECT_EQ(reopened->GetString("CurrentVersion"), "1.3");
 }
 
 TEST_F(SqliteStore, ABatchIsReadAtOnceAndStoredWhenTheOutermostBatchCloses) {

@@ -163,6 +163,25 @@ protected:
         EXPECT_EQ(shown.find("Lv"), std::string::npos) << shown;
     }
 
+    // The end-game particles are drawn over the dimmed table and under the result panel.
+    void ExpectEffectUnderPanel(std::string_view effect) {
+        backend->SetDrawing(true);
+        backend->Step();
+        const std::vector<platform::DrawCommand>& drawn = backend->LastDrawList().commands;
+        std::ptrdiff_t firstParticle = -1, lastParticle = -1, mask = -1, panel = -1;
+        for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(drawn.size()); ++i) {
+            if (drawn[i].elementName == effect) {
+                if (firstParticle < 0) firstParticle = i;
+                lastParticle = i;
+            }
+            if (drawn[i].elementName == "OverMask#") mask = i;
+            if (drawn[i].elementName == "OverPanel#" && panel < 0) panel = i;
+        }
+        ASSERT_GE(firstParticle, 0) << effect << " draws nothing";
+        EXPECT_GT(firstParticle, mask) << effect << " is dimmed by the mask";
+        EXPECT_LT(lastParticle, panel) << effect << " is drawn over the result panel";
+    }
+
     // Plays deals through the sheet's continue until game over; returns the deals played. With
     // skipPresentation, the first deal's banner, award and level-up are tapped away.
     int PlayToGameOver(bool skipPresentation) {
@@ -267,6 +286,7 @@ protected:
             EXPECT_TRUE(progress::ParticleManager::GetInstance()->EndGameEffectOn(Over()->ShowsWin()));
             EXPECT_FALSE(progress::ParticleManager::GetInstance()->EndGameEffectOn(!Over()->ShowsWin()));
             RunUntil([] { return false; }, 1.2);
+            ExpectEffectUnderPanel(Over()->ShowsWin() ? "endGameUIParticle_1" : "endGamePS3");
             Shot(std::string("5_game_over_") + (Over()->ShowsWin() ? "won" : "lost"));
             return deals;
         }

@@ -187,16 +187,17 @@ TEST_F(SettingScreensTest, SwitchingTheModeTwiceClosesAndSavesEachTimeAndTheHall
         GameMode mode;
         const char* saved;
         const char* target;
-        const char* buttonWord;  // the mode a tap switches to next
+        const char* buttonLogo;  // the mode a tap switches to next
     };
-    for (const Step& step : {Step{GameMode::Coinche, "<gameModex>C</gameModex>", "701", "Belote"},
-                             Step{GameMode::Belote, "<gameModex>B</gameModex>", "501", "Coinche"}}) {
+    for (const Step& step : {Step{GameMode::Coinche, "<gameModex>C</gameModex>", "701", "GameMode_b"},
+                             Step{GameMode::Belote, "<gameModex>B</gameModex>", "501", "GameMode_c"}}) {
         shell::HomeSettingModule& home = OpenHome();
         Tap(home, "GameModeBtn#");
         EXPECT_EQ(shell::GameConst::GetInstance().gameMode, step.mode);
         EXPECT_NE(SettingsFile().find(step.saved), std::string::npos) << SettingsFile();
         EXPECT_EQ(TextOf(*hall, "Scores_Text#"), step.target);
-        EXPECT_EQ(TextOf(home, "GameModeText#"), Word(step.buttonWord));
+        EXPECT_EQ(home.FindWidget("GameModeLogo#")->Image()->GetSprite(),
+                  themes::SpriteManger::GetLanguageSprite(step.buttonLogo));
         Seconds(shell::HomeSettingModule::kMaskFadeSeconds + 0.1);
         EXPECT_FALSE(IsOpen(home));
         Seconds(progress::AnimationManager::kLogoSqueezeSeconds + progress::AnimationManager::kLogoGrowSeconds);
@@ -292,7 +293,7 @@ TEST_F(SettingScreensTest, ArabicThenFrenchReachesTextsAlreadyShownAndTheCompute
         EXPECT_EQ(titleLabel->GetComponent<platform::Text>()->GetText(),
                   languages.GetFromFile("Menu", "SettingsTitle", "?"))
             << folder;
-        EXPECT_EQ(TextOf(*home, "GameModeText#"), Word("Coinche")) << folder;
+        EXPECT_EQ(TextOf(*home, "GameModeText#"), languages.GetFromFile("Menu", "SwitchMode", "?")) << folder;
         EXPECT_EQ(TextOf(screen, "OptionText_Language#"), Word("Localization")) << folder;
         EXPECT_EQ(rules::PlayerController::GetInstance().Male, shell::ComputerPlayerNames::GetInstance().Male);
         EXPECT_EQ(hall->FindWidget("ModeBtn#")->Image()->GetSprite(),

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/AppContext.h"
 #include "platform/engine/Engine.h"
@@ -193,6 +194,69 @@ TEST_F(SdlSoftwareDrawing, KeptCopiesAndFillsDrawWhatTheFrameAsks) {
         SDL_FreeSurface(screen);
         backend->StepFrame(1.0 / 60);
     }
+    AppContext::Current().SetResourceRoot(root);
+}
+
+SDL_Surface* Filled(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    return s;
+}
+
+// A whole picture is read from the smallest copy painted beside it that is at least as high as it is
+// drawn; taller than every copy, shown in part, or with a copy that cannot be read, it is the picture
+// itself.
+TEST_F(SdlSoftwareDrawing, WholePicturesComeFromTheSmallestCopyAsHighAsTheyAreDrawn) {
+    const auto root = Resources().Root();
+    const auto art = DataFolder() / "res" / "Art";
+    std::filesystem::create_directories(art);
+    struct File {
+        const char* name;
+        int w, h;
+        Rgb colour;
+    };
+    for (const File& f : {File{"Cloth.png", 400, 200, {255, 0, 0}}, File{"Cloth@100.png", 200, 100, {0, 255, 0}},
+                          File{"Cloth@50.png", 100, 50, {0, 0, 255}}, File{"Plain.png", 40, 20, {255, 255, 0}}}) {
+        SDL_Surface* picture = Filled(f.w, f.h, f.colour.r, f.colour.g, f.colour.b);
+        ASSERT_EQ(IMG_SavePNG(picture, (art / f.name).string().c_str()), 0);
+        SDL_FreeSurface(picture);
+    }
+    std::ofstream(art / "Plain@10.png") << "not a picture";
+    AppContext::Current().SetResourceRoot(DataFolder() / "res");
+
+    // The canvas is drawn at a third of its size in the 640 x 360 window.
+    struct Case {
+        const char* picture;
+        SpriteRect part;
+        float canvasHeight;
+        int windowX, windowY;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"Art/Cloth", {}, 330, 60, 60, {255, 0, 0}},                   // 110 pixels: taller than every copy
+        {"Art/Cloth", {}, 300, 160, 60, {0, 255, 0}},                  // 100 pixels: the copy 100 high
+        {"Art/Cloth", {}, 120, 260, 60, {0, 0, 255}},                  // 40 pixels: the copy 50 high
+        {"Art/Cloth", {0, 0, 400, 200}, 120, 360, 60, {0, 0, 255}},    // the whole picture, named by its size
+        {"Art/Cloth", {200, 0, 200, 200}, 120, 460, 60, {255, 0, 0}},  // a part: the picture itself
+        {"Art/Plain", {}, 24, 560, 60, {255, 255, 0}},                 // its copy cannot be read
+    };
+    for (const Case& c : cases) {
+        Element* e = CurrentScene().GameCanvasRoot().CreateChild("Probe");
+        e->SetSizeDelta({c.canvasHeight, c.canvasHeight});
+        // Window pixel (x, y) from the canvas centre, a third of the canvas units.
+        e->SetAnchoredPosition({c.windowX * 3.0f - 960, 540 - c.windowY * 3.0f});
+        e->AddComponent<Image>()->SetSprite({c.picture, c.part});
+    }
+    backend->StepFrame(1.0 / 60);
+    SDL_Surface* screen = Screen("copies.png");
+    ASSERT_NE(screen, nullptr);
+    for (const Case& c : cases) {
+        const Rgb got = PixelAt(screen, c.windowX, c.windowY);
+        EXPECT_EQ(got.r, c.expected.r) << c.picture << " drawn " << c.canvasHeight / 3 << " pixels high";
+        EXPECT_EQ(got.g, c.expected.g) << c.picture << " drawn " << c.canvasHeight / 3 << " pixels high";
+        EXPECT_EQ(got.b, c.expected.b) << c.picture << " drawn " << c.canvasHeight / 3 << " pixels high";
+    }
+    SDL_FreeSurface(screen);
     AppContext::Current().SetResourceRoot(root);
 }
 

@@ -1,9 +1,11 @@
 #include "tools/art/ArtCommands.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "tools/art/AvatarPainter.h"
 #include "tools/art/CardDeckExporter.h"
@@ -12,6 +14,7 @@
 #include "tools/art/SoundSynth.h"
 #include "tools/art/SpriteTableWriter.h"
 #include "tools/art/SvgRasteriser.h"
+#include "tools/art/VorbisWriter.h"
 
 namespace art {
 namespace {
@@ -36,7 +39,10 @@ void AddSvgCommand(CLI::App& app) {
     command->callback([options] {
         SvgRasteriser svg = SvgRasteriser::FromFile(options->in);
         if (!svg.Ok()) return Check(false);
-        const int width = options->width > 0 ? options->width : static_cast<int>(std::lround(svg.PixelSize().first));
+        // A height alone sets the width from the aspect ratio, as a width alone sets the height.
+        const int width = options->width > 0    ? options->width
+                          : options->height > 0 ? static_cast<int>(std::lround(options->height * svg.AspectRatio()))
+                                                : static_cast<int>(std::lround(svg.PixelSize().first));
         const int height =
             options->height > 0 ? options->height : static_cast<int>(std::lround(width / svg.AspectRatio()));
         Check(WritePng(svg.Render(width, height).get(), options->out));
@@ -63,6 +69,7 @@ void AddFeltCommand(CLI::App& app) {
         std::string out, colour;
         FeltStyle style;
         int quality = 90;
+        std::vector<int> smallerHeights;
     };
     auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand("felt", "Paint a table cloth background");
@@ -70,9 +77,26 @@ void AddFeltCommand(CLI::App& app) {
     command->add_option("--colour", options->colour, "RRGGBB")->required();
     command->add_option("--seed", options->style.seed);
     command->add_option("--quality", options->quality, "JPEG quality, when --out names a .jpg");
+    command->add_option("--smaller", options->smallerHeights,
+                        "Also write a copy this many pixels high beside it, as <name>@<height><extension>");
     command->callback([options] {
         options->style.colour = static_cast<uint32_t>(std::stoul(options->colour, nullptr, 16));
-        Check(WritePicture(FeltPainter::Paint(options->style).get(), options->out, options->quality));
+        const Surface felt = FeltPainter::Paint(options->style);
+        Check(WritePicture(felt.get(), options->out, options->quality));
+        // Scaled from the painted cloth, not from its JPEG, so the copy is compressed only once.
+        const double width = cairo_image_surface_get_width(felt.get());
+        const double height = cairo_image_surface_get_height(felt.get());
+        const std::filesystem::path out(options->out);
+        for (const int smallerHeight : options->smallerHeights) {
+            const int smallerWidth = static_cast<int>(std::lround(width * smallerHeight / height));
+            Surface copy = MakeSurface(smallerWidth, smallerHeight);
+            Context cr = MakeContext(copy.get());
+            PaintFitted(cr.get(), felt.get(), 0, 0, smallerWidth, smallerHeight);
+            const std::filesystem::path name =
+                out.parent_path() /
+                (out.stem().string() + "@" + std::to_string(smallerHeight) + out.extension().string());
+            Check(WritePicture(copy.get(), name.string(), options->quality));
+        }
     });
 }
 
@@ -167,10 +191,15 @@ void AddSoundCommand(CLI::App& app) {
         std::string out, preset;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand("sound", "Synthesise one sound effect as WAV");
+    CLI::App* command = app.add_subcommand("sound", "Synthesise one sound effect as Ogg Vorbis (.ogg) or WAV");
     command->add_option("--out", options->out)->required();
     command->add_option("--preset", options->preset)->required()->check(CLI::IsMember(SoundSynth::PresetNames()));
-    command->callback([options] { Check(SoundSynth::WriteWav(SoundSynth::Preset(options->preset), options->out)); });
+    command->callback([options] {
+        const std::vector<float> clip = SoundSynth::Preset(options->preset);
+        Check(std::filesystem::path(options->out).extension() == ".ogg"
+                  ? WriteOggVorbis(clip, SoundSynth::kRate, options->out)
+                  : SoundSynth::WriteWav(clip, options->out));
+    });
 }
 
 // The sound table: each SoundType name and the clip that plays for it.

@@ -1,7 +1,7 @@
 # The 21 sound effects, one per SoundType, in ${BELOTE_RESOURCE_DIR}/Sounds/<SoundType>.ogg or .wav, and
 # the table "Sounds/SoundTable" that maps each SoundType name to its clip. Card handling comes from the
 # Debian card games' own recordings, notifications from the freedesktop sound theme, the rest is
-# synthesised by belote_art. SDL2_mixer plays the Ogg Vorbis originals as they are.
+# synthesised by belote_art and encoded as Ogg Vorbis too. SDL2_mixer plays them all as they are.
 
 find_file(BELOTE_SOUND_CARD_DOWN card-down.ogg PATHS /usr/share/kpat/sounds NO_DEFAULT_PATH REQUIRED)
 find_file(BELOTE_SOUND_CARD_PICKUP card-pickup.ogg PATHS /usr/share/kpat/sounds NO_DEFAULT_PATH REQUIRED)
@@ -41,9 +41,11 @@ foreach(sound IN LISTS ART_SOUNDS)
   string(REGEX REPLACE "=.*$" "" name "${sound}")
   string(REGEX REPLACE "^[^=]*=" "" source "${sound}")
   if(source MATCHES "^synth:(.*)$")
-    set(clip Sounds/${name}.wav)
+    set(clip Sounds/${name}.ogg)
     add_custom_command(OUTPUT ${ART_ROOT}/${clip}
       COMMAND ${ART_TOOL} sound --preset ${CMAKE_MATCH_1} --out ${ART_ROOT}/${clip}
+      # A build tree made before the effects were Ogg Vorbis still holds the WAV, which would be found first.
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${ART_ROOT}/Sounds/${name}.wav
       DEPENDS belote_art
       COMMENT "Synthesising sound ${name}" VERBATIM)
   else()

@@ -8,9 +8,11 @@ foreach(cloth "1d6b3c;3" "1c4f86;5" "8a1f26;7")
   list(GET cloth 0 colour)
   list(GET cloth 1 seed)
   set(out ${ART_ROOT}/Art/Themes/BGImage${index}.jpg)
-  add_custom_command(OUTPUT ${out}
+  # The copy 720 pixels high is what a 1280 x 720 window draws: half the decoding, no scaling.
+  set(smaller ${ART_ROOT}/Art/Themes/BGImage${index}@720.jpg)
+  add_custom_command(OUTPUT ${out} ${smaller}
     # JPEG at quality 80: a sixth of the PNG, and the grain looks the same at any window size.
-    COMMAND ${ART_TOOL} felt --out ${out} --colour ${colour} --seed ${seed} --quality 80
+    COMMAND ${ART_TOOL} felt --out ${out} --colour ${colour} --seed ${seed} --quality 80 --smaller 720
     # A build tree made before the cloths were JPEG still holds the PNG, which would be found first.
     COMMAND ${CMAKE_COMMAND} -E rm -f ${ART_ROOT}/Art/Themes/BGImage${index}.png
     DEPENDS belote_art
@@ -21,7 +23,7 @@ foreach(cloth "1d6b3c;3" "1c4f86;5" "8a1f26;7")
     COMMAND ${CMAKE_COMMAND} -E rm -f ${ART_ROOT}/Art/Themes/ThemePreview${index}.png
     DEPENDS belote_art ${out}
     COMMENT "Previewing table cloth ${index}" VERBATIM)
-  list(APPEND ART_THEME_PICTURES ${out} ${preview})
+  list(APPEND ART_THEME_PICTURES ${out} ${smaller} ${preview})
   list(APPEND ART_THEME_ENTRIES --entry BGImage${index}=Art/Themes/BGImage${index}.jpg
        --entry ThemePreview${index}=Art/Themes/ThemePreview${index}.jpg)
   math(EXPR index "${index} + 1")

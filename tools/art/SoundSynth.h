@@ -1,7 +1,7 @@
 #pragma once
-// The game's synthesised sound effects: short clips built from tones, glides and filtered noise, written
-// as 16-bit mono WAV at 22.05 kHz (they carry nothing above 11 kHz worth its download), which SDL2_mixer
-// plays directly.
+// The game's synthesised sound effects: short clips built from tones, glides and filtered noise, mono at
+// 22.05 kHz (they carry nothing above 11 kHz worth its download), shipped as Ogg Vorbis
+// (tools/art/VorbisWriter.h); WriteWav keeps a 16-bit WAV for listening to a preset unencoded.
 #include <string>
 #include <vector>
 

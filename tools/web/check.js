@@ -80,8 +80,7 @@ async function launch(profile) {
       const d = msg.params.exceptionDetails;
       errors.push('uncaught: ' + ((d.exception && d.exception.description) || d.text));
     }
-    // The browser's own request for a page icon is not the game's (the page has none yet).
-    if (msg.method === 'Log.entryAdded' && msg.params.entry.level === 'error' && !/\/favicon\.ico$/.test(msg.params.entry.url || ''))
+    if (msg.method === 'Log.entryAdded' && msg.params.entry.level === 'error')
       errors.push(`browser error (${msg.params.entry.source}): ${msg.params.entry.text} ${msg.params.entry.url || ''}`);
   });
   ws.on('close', () => {
