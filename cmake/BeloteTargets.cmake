@@ -31,6 +31,10 @@ function(belote_add_test name)
   if(EMSCRIPTEN)
     # Under node, with the machine's files seen as they are; one CTest entry per binary.
     target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB)
+    # The game's libraries are optimised for the page; the many test binaries are not worth the
+    # optimiser's time in their own code or at their link.
+    target_compile_options(${name} PRIVATE -O1)
+    target_link_options(${name} PRIVATE -O1)
     add_test(NAME ${name} COMMAND ${name})
     return()
   endif()
