@@ -366,7 +366,9 @@ void GameModule_Belote::ShowBubble(int seat, const std::string& text, double sec
         co_await platform::WaitSeconds(wait);
         if (self->bubbleSerial[at] == mine) e->SetActive(false);
     };
-    platform::Sequences().Start(hide(this, index, serial, bubble, seconds), {this, Watch()});
+    // Owned by the bubble, not the table: the table's waits are stopped as play begins, and a bubble said
+    // just before must still go after its time.
+    platform::Sequences().Start(hide(this, index, serial, bubble, seconds), {bubble, bubble->Watch()});
 }
 
 void GameModule_Belote::HideBubbles() {

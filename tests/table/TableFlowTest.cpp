@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -50,7 +51,30 @@ TEST_P(WholeDealTest, FromStartGameToSettleScoreThroughTheTable) {
     humanDrags = c.drags;
     StartGame(c.mode, c.seed);
     const int elementsAtStart = CountElementsNamed("");
-    ASSERT_TRUE(RunUntil([this] { return game->stateName == "settleScore"; }, 1200)) << "stuck in " << game->stateName;
+    // A speech bubble goes after its second and a half, also one said as the auction ended.
+    std::array<double, 4> bubbleSince{-1, -1, -1, -1};
+    double longestBubble = 0;
+    const auto watchBubbles = [&] {
+        for (int seat = 0; seat < 4; ++seat) {
+            const platform::Element* bubble =
+                Table().GetElement().FindDescendant("ChatBubble" + std::to_string(seat) + "#");
+            double& since = bubbleSince[static_cast<std::size_t>(seat)];
+            if (!bubble || !bubble->ActiveInHierarchy()) {
+                since = -1;
+                continue;
+            }
+            if (since < 0) since = GameTime();
+            longestBubble = std::max(longestBubble, GameTime() - since);
+        }
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watchBubbles();
+            return game->stateName == "settleScore";
+        },
+        1200))
+        << "stuck in " << game->stateName;
+    EXPECT_LT(longestBubble, 2.0);
     for (const char* state : {"startGame", "inGame", "aiTurn", "settleScore"})
         EXPECT_TRUE(Entered(states, state)) << state;
     EXPECT_EQ(Table().DroppedCount(), 32);
