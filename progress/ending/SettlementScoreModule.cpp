@@ -32,7 +32,24 @@ namespace {
 
 constexpr float kRowPitch = 64;
 constexpr float kMaskAlpha = 128.0f / 255.0f;
-constexpr platform::Vec2 kBadgeOffset{65, 15};
+// Where the winner's badge (pivot at its bottom middle) hangs: just under the winner's total, clear of
+// the totals' row and inside the rows' width, so it covers no score.
+platform::Vec2 BadgePlace(const platform::Text& total, const platform::Element& badge) {
+    const platform::Element& cell = total.GetElement();
+    const platform::Element* row = cell.Parent() ? cell.Parent() : &cell;
+    float left = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (const platform::Vec2 corner : row->WorldCorners()) {
+        left = first ? corner.x : std::min(left, corner.x);
+        right = first ? corner.x : std::max(right, corner.x);
+        bottom = first ? corner.y : std::min(bottom, corner.y);
+        first = false;
+    }
+    const float half = badge.SizeDelta().x / 2;  // at its full size, which it grows to
+    const float x = right - left > 2 * half ? std::clamp(cell.WorldPosition().x, left + half, right - half)
+                                            : (left + right) / 2;
+    return {x, bottom - badge.SizeDelta().y};  // the picture has its own margin
+}
 
 rules::GameController& Game() {
     return rules::GameController::GetInstance();
@@ -352,10 +369,7 @@ platform::Sequence SettlementScoreModule::Present() {
     platform::Text* under = badgeUnderUs ? usTotal : themTotal;
     if (winUIView && under) {
         winUIView->SetActive(true);
-        // Beside the total on its outer side, which is the left one when the sheet reads from the right.
-        const bool rightToLeft = shell::LanguageService::GetInstance().CurrentLanguage() == shell::AR;
-        const platform::Vec2 offset{rightToLeft ? -kBadgeOffset.x : kBadgeOffset.x, kBadgeOffset.y};
-        winUIView->SetWorldPosition(under->GetElement().WorldPosition() + offset);
+        winUIView->SetWorldPosition(BadgePlace(*under, *winUIView));
         winUIView->SetLocalScale({0.3f, 0.3f, 1});
         platform::ScaleTo(*winUIView, 1, 0.4).SetEase(platform::EaseType::OutBack).SetLink(winUIView->Watch());
         ui::SoundManager::GetInstance().PlaySound(ui::SoundType::RankUp);

@@ -2,6 +2,9 @@
 // opened, scrolled and counted headless. One table of deals, each with what its rows must show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <functional>
 #include <string>
 
@@ -181,6 +184,29 @@ TEST_F(ScoreSheet, TotalsCountOnFromTheLastDealAndStartAgainInANewGame) {
     EXPECT_EQ(sheet->Shown(SheetRow::Total, Group::THEM), "0");
 }
 
+// The winner's badge, grown to its size, hangs under the totals' row, inside the rows' width and nearer
+// the winner's total than the other: it covers no score.
+void ExpectBadgeHangsUnder(const platform::Element& sheetRoot, const std::string& winnerTotal) {
+    const auto box = [](const platform::Element& e) {
+        const auto corners = e.WorldCorners();
+        platform::Vec2 low = corners[0], high = corners[0];
+        for (const platform::Vec2 c : corners) {
+            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+        }
+        return std::pair{low, high};
+    };
+    const auto [badgeLow, badgeHigh] = box(*sheetRoot.FindDescendant("WinImage#"));
+    const auto [rowLow, rowHigh] = box(*sheetRoot.FindDescendant("Row11#"));
+    EXPECT_LE(badgeHigh.y, rowLow.y + 0.5f);
+    EXPECT_GE(badgeLow.x, rowLow.x - 0.5f);
+    EXPECT_LE(badgeHigh.x, rowHigh.x + 0.5f);
+    const float middle = (badgeLow.x + badgeHigh.x) / 2;
+    const float winner = sheetRoot.FindDescendant(winnerTotal)->WorldPosition().x;
+    const float loser = sheetRoot.FindDescendant(winnerTotal == "Us11#" ? "Them11#" : "Us11#")->WorldPosition().x;
+    EXPECT_LT(std::abs(middle - winner), std::abs(middle - loser));
+}
+
 TEST_F(ScoreSheet, AtTheTargetNoContinueAndTheBadgeGoesUnderTheGreaterTotalOrToThemOnATie) {
     struct Case {
         int us, them;
@@ -197,6 +223,8 @@ TEST_F(ScoreSheet, AtTheTargetNoContinueAndTheBadgeGoesUnderTheGreaterTotalOrToT
         EXPECT_FALSE(sheet->FindWidget("ContinueBtn#")->GetElement().ActiveSelf());
         EXPECT_TRUE(sheet->BadgeShown());
         EXPECT_EQ(sheet->BadgeUnderUs(), c.underUs);
+        for (int frame = 0; frame < 30; ++frame) backend->Step(1.0 / 60);  // grown
+        ExpectBadgeHangsUnder(sheet->GetElement(), c.underUs ? "Us11#" : "Them11#");
         // The sheet then closes by itself into game over.
         for (int frame = 0; frame < 600 && sheet->GetElement().ActiveSelf(); ++frame) backend->Step(1.0 / 60);
         EXPECT_FALSE(sheet->GetElement().ActiveSelf());
