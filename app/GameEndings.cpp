@@ -16,6 +16,7 @@ namespace {
 // Made hidden, after the first frame is on screen (no deal ends sooner): the deal's scoring fills the
 // sheet before it is shown.
 platform::Sequence MakeEndingScreens() {
+    co_await platform::NextFrame();  // started before the loop: this is the first frame, not yet drawn
     co_await platform::NextFrame();
     ui::UIManager& modules = ui::UIManager::GetInstance();
     modules.PreLoadModule(progress::SettlementScoreModule::ModuleName, ui::CanvasType::GameCanvas);
