@@ -33,6 +33,7 @@ std::filesystem::path NotePath() {
     return folder.empty() ? std::filesystem::path() : folder / NoteFile;
 }
 
+#ifndef __EMSCRIPTEN__  // the web has no workers to decode ahead
 std::vector<std::string> ReadNote() {
     std::vector<std::string> paths;
     const std::filesystem::path note = NotePath();
@@ -45,6 +46,7 @@ std::vector<std::string> ReadNote() {
         if (!line.empty()) paths.push_back(line);
     return paths;
 }
+#endif
 
 }  // namespace
 

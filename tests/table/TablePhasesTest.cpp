@@ -76,7 +76,7 @@ TEST_P(TablePhases, BeloteFromTheDealToTheResult) {
     EXPECT_TRUE(Showing("PassBtn#"));
     Shot("2_selection");
 
-    ASSERT_TRUE(RunUntil([this] { return rules::GameController::GetInstance().cardsInDropPool.size() == 2; }, 600));
+    ASSERT_TRUE(RunUntil([] { return rules::GameController::GetInstance().cardsInDropPool.size() == 2; }, 600));
     Shot("3_mid_trick");
 
     // The previous trick, once one was collected, at the human's turn.
