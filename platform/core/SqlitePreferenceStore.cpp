@@ -37,11 +37,8 @@ Health Classify(int code) {
     }
 }
 
-struct Statement {
-    Statement(sqlite3* db, const char* sql) { code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+// Stepping a prepared statement and reading its text columns; how it is made and let go is the owner's.
+struct StatementSteps {
     int Step() { return stmt ? sqlite3_step(stmt) : code; }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
@@ -51,9 +48,17 @@ struct Statement {
     int code = SQLITE_OK;
 };
 
+// A statement run once.
+struct Statement : StatementSteps {
+    Statement(sqlite3* db, const char* sql) { code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
 // A statement of the store's own, prepared on first use and kept; it is reset for the next use when
 // this goes out of scope, so no read stays open between calls.
-struct Reused {
+struct Reused : StatementSteps {
     Reused(sqlite3* db, sqlite3_stmt*& slot, const char* sql) {
         if (!slot) code = sqlite3_prepare_v2(db, sql, -1, &slot, nullptr);
         stmt = slot;
@@ -65,13 +70,6 @@ struct Reused {
     }
     Reused(const Reused&) = delete;
     Reused& operator=(const Reused&) = delete;
-    int Step() { return stmt ? sqlite3_step(stmt) : code; }
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
-    }
-    sqlite3_stmt* stmt = nullptr;
-    int code = SQLITE_OK;
 };
 
 Attempt Fail(sqlite3* db, int code) {
