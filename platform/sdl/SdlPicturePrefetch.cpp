@@ -71,7 +71,13 @@ void Start() {
         // Only the game's own resources are read, whatever the note says.
         const auto file = Resources().Find(path);
         if (!file || state.decoding.contains(path)) continue;
-        state.decoding.emplace(path, std::async(std::launch::async, DecodeForTexture, file->string()));
+        state.decoding.emplace(path, std::async(std::launch::async, [file = file->string()] {
+                                   SDL_Surface* surface = DecodeForTexture(file);
+                                   // SDL keeps the error text of a failed decode per thread, and only
+                                   // its own threads free theirs.
+                                   SDL_TLSCleanup();
+                                   return surface;
+                               }));
     }
 #endif
 }
