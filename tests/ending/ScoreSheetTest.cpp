@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/GameServices.h"
 #include "app/ScreenModules.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/components/Text.h"
+#include "platform/sdl/SdlOffscreenPicture.h"
 #include "progress/ending/SettlementScoreModule.h"
 #include "rules/GameController.h"
 #include "shell/settings/GameConst.h"
@@ -27,49 +31,20 @@ rules::GameController& Game() {
     return rules::GameController::GetInstance();
 }
 
-class ScoreSheet : public testing_support::HeadlessApp {
-protected:
-    void SetUp() override {
-        windowWidth = 1280;
-        windowHeight = 720;
-        HeadlessApp::SetUp();
-        app::ConnectGameServices({language, false});
-        app::RegisterScreenModules();
-        ui::UIManager::GetInstance().PreLoadModule(SettlementScoreModule::ModuleName, ui::CanvasType::GameCanvas);
-        sheet = dynamic_cast<SettlementScoreModule*>(
-            ui::UIManager::GetInstance().FindModule(SettlementScoreModule::ModuleName));
-        ASSERT_NE(sheet, nullptr);
-        Game().targetScore = 501;
-    }
-
-    // Opens the sheet and steps frames until its totals have counted up.
-    void OpenAndCount() {
-        ui::UIManager::GetInstance().OpenModule(SettlementScoreModule::ModuleName);
-        for (int frame = 0; frame < 600 && sheet->Counting(); ++frame) backend->Step(1.0 / 60);
-        ASSERT_FALSE(sheet->Counting());
-    }
-
-    void Mode(platform::GameMode mode) {
-        shell::GameConst::GetInstance().gameMode = mode;
-        Game().gameMode = mode;
-    }
-
-    SettlementScoreModule* sheet = nullptr;
-    std::string language = "en";
+struct SheetCase {
+    const char* what;
+    std::function<void(SettlementScoreModule&)> fill;
+    std::function<void(const SettlementScoreModule&)> check;
 };
 
-class ArabicScoreSheet : public ScoreSheet {
-protected:
-    ArabicScoreSheet() { language = "ar"; }
-};
+void SetMode(platform::GameMode mode) {
+    shell::GameConst::GetInstance().gameMode = mode;
+    Game().gameMode = mode;
+}
 
-TEST_F(ScoreSheet, EveryRowShowsWhatTheDealsScoringGave) {
-    struct Case {
-        const char* what;
-        std::function<void(SettlementScoreModule&)> fill;
-        std::function<void(const SettlementScoreModule&)> check;
-    };
-    const Case cases[] = {
+// Deals of every kind the sheet shows, each with what its rows must show in English.
+const std::vector<SheetCase>& SheetCases() {
+    static const std::vector<SheetCase> cases = {
         {"Belote, our side took and both sums are equal",
          [](SettlementScoreModule& s) {
              s.UpdateTrump(Group::US, rules::CardSuit::Heart);
@@ -112,8 +87,8 @@ TEST_F(ScoreSheet, EveryRowShowsWhatTheDealsScoringGave) {
              EXPECT_EQ(s.Shown(SheetRow::Result, Group::THEM), "Made");
          }},
         {"Coinche, doubled by THEM and redoubled by US",
-         [this](SettlementScoreModule& s) {
-             Mode(platform::GameMode::Coinche);
+         [](SettlementScoreModule& s) {
+             SetMode(platform::GameMode::Coinche);
              Game().hasCoinche = true;
              Game().hasCoinchePlayerIndex = 3;
              Game().hasSurCoinche = true;
@@ -149,19 +124,84 @@ TEST_F(ScoreSheet, EveryRowShowsWhatTheDealsScoringGave) {
              EXPECT_FALSE(s.RowShown(SheetRow::Coinche));
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Mode(platform::GameMode::Belote);
+    return cases;
+}
+
+class ScoreSheet : public testing_support::HeadlessApp {
+protected:
+    void SetUp() override {
+        windowWidth = 1280;
+        windowHeight = 720;
+        HeadlessApp::SetUp();
+        app::ConnectGameServices({language, false});
+        app::RegisterScreenModules();
+        ui::UIManager::GetInstance().PreLoadModule(SettlementScoreModule::ModuleName, ui::CanvasType::GameCanvas);
+        sheet = dynamic_cast<SettlementScoreModule*>(
+            ui::UIManager::GetInstance().FindModule(SettlementScoreModule::ModuleName));
+        ASSERT_NE(sheet, nullptr);
+        Game().targetScore = 501;
+    }
+
+    // Opens the sheet and steps frames until its totals have counted up.
+    void OpenAndCount() {
+        ui::UIManager::GetInstance().OpenModule(SettlementScoreModule::ModuleName);
+        for (int frame = 0; frame < 600 && sheet->Counting(); ++frame) backend->Step(1.0 / 60);
+        ASSERT_FALSE(sheet->Counting());
+    }
+
+    // A fresh deal filled as the case says, then the sheet opened and counted.
+    void FillAndOpen(const SheetCase& c) {
+        SetMode(platform::GameMode::Belote);
         Game().ReinitializeData_nextGame();
         Game().Is_DeClaration = false;
         Game().LastRoundWinner = 0;
         sheet->ResetScore();
         c.fill(*sheet);
         OpenAndCount();
+    }
+
+    SettlementScoreModule* sheet = nullptr;
+    std::string language = "en";
+};
+
+class ArabicScoreSheet : public ScoreSheet {
+protected:
+    ArabicScoreSheet() { language = "ar"; }
+};
+
+TEST_F(ScoreSheet, EveryRowShowsWhatTheDealsScoringGave) {
+    for (const SheetCase& c : SheetCases()) {
+        SCOPED_TRACE(c.what);
+        FillAndOpen(c);
         c.check(*sheet);
         sheet->GetElement().SetActive(false);
     }
 }
+
+// With BELOTE_SHOTS_OUT naming a folder, every kind of deal's sheet is drawn there, in English, in
+// Arabic and in German, whose words run longest.
+class ScoreSheetPictures : public ScoreSheet, public testing::WithParamInterface<const char*> {
+protected:
+    ScoreSheetPictures() { language = GetParam(); }
+};
+
+TEST_P(ScoreSheetPictures, EveryKindOfDeal) {
+    const char* folder = std::getenv("BELOTE_SHOTS_OUT");
+    if (!folder) GTEST_SKIP() << "BELOTE_SHOTS_OUT is not set";
+    std::filesystem::create_directories(folder);
+    int number = 0;
+    for (const SheetCase& c : SheetCases()) {
+        FillAndOpen(c);
+        backend->SetDrawing(true);
+        backend->Step();
+        const auto file = std::filesystem::path(folder) / (language + "_sheet_" + std::to_string(++number) + ".png");
+        EXPECT_TRUE(platform::SaveDrawListPicture(backend->LastDrawList(), platform::CurrentScene().Screen(), file))
+            << c.what;
+        sheet->GetElement().SetActive(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScoreSheetPictures, testing::Values("en", "ar", "de"));
 
 TEST_F(ScoreSheet, TotalsCountOnFromTheLastDealAndStartAgainInANewGame) {
     Game().targetScore = 1001;
