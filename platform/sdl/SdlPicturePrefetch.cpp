@@ -28,12 +28,12 @@ State& Current() {
     return state;
 }
 
+#ifndef __EMSCRIPTEN__  // the web has no workers to decode ahead, and keeps no note
 std::filesystem::path NotePath() {
     const std::filesystem::path& folder = DataFolder();
     return folder.empty() ? std::filesystem::path() : folder / NoteFile;
 }
 
-#ifndef __EMSCRIPTEN__  // the web has no workers to decode ahead
 std::vector<std::string> ReadNote() {
     std::vector<std::string> paths;
     const std::filesystem::path note = NotePath();
