@@ -23,8 +23,6 @@
 #include "flow/game/AutoplayRun.h"
 #include "flow/game/GameFSM.h"
 #include "flow/round/GameDriver.h"
-#include "flow/table/GameModule_Belote.h"
-#include "flow/table/TableRound.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"

@@ -65,7 +65,6 @@ platform::Sequence TableRound::DealSequence() {
         switch (need.kind) {
             case NeedKind::ThrownIn:
                 // Nobody took: the cards go back, the first player has moved on, and the deal starts again.
-                ++thrownIn;
                 table.ClearHandMark();
                 co_await platform::WaitSeconds(1);
                 table.ClearCards();

@@ -52,9 +52,6 @@ public:
     // Counts the questions put to the human, so a script answers each one once.
     int HumanQuestion() const { return humanQuestion; }
 
-    // Deals dealt and thrown in by this table, for the flow's summary.
-    int ThrownInCount() const { return thrownIn; }
-
 private:
     platform::Sequence DealSequence();
     platform::Sequence AnimatePackets(std::size_t from);
@@ -84,7 +81,6 @@ private:
     bool turnedShown = false;
     int humanQuestion = 0;
     std::size_t packetsShown = 0;
-    int thrownIn = 0;
 };
 
 }  // namespace flow
