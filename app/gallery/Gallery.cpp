@@ -1,7 +1,6 @@
 #include "app/gallery/Gallery.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
@@ -14,6 +13,7 @@
 #include "app/gallery/GallerySheet.h"
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "shell/themes/SpriteDataTable.h"
 #include "shell/themes/SpriteManger.h"
 
@@ -54,7 +54,7 @@ public:
         auto it = pictures.find(sprite.texture);
         if (it == pictures.end()) {
             const auto file = platform::Resources().Root() / sprite.texture;
-            SurfacePtr loaded(IMG_Load(file.string().c_str()));
+            SurfacePtr loaded(platform::LoadPicture(file.string().c_str()));
             if (loaded) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
             it = pictures.emplace(sprite.texture, std::move(loaded)).first;
         }
@@ -156,7 +156,7 @@ private:
         if (sheet.Save(file)) {
             platform::LogInfo("Gallery: wrote " + file);
         } else {
-            platform::LogError(fmt::format("Gallery: cannot write {}: {}", file, IMG_GetError()));
+            platform::LogError(fmt::format("Gallery: cannot write {}: {}", file, SDL_GetError()));
             ++missing;
         }
     }
@@ -169,7 +169,7 @@ private:
 }  // namespace
 
 int RunGallery(const std::string& outputFile) {
-    if (SDL_Init(0) != 0 || TTF_Init() != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    if (SDL_Init(0) != 0 || TTF_Init() != 0 || !platform::ImageLibrary::Get()) {
         platform::LogError(fmt::format("Gallery: cannot start SDL: {}", SDL_GetError()));
         return 1;
     }
@@ -191,7 +191,7 @@ int RunGallery(const std::string& outputFile) {
         for (const std::string& table : tables) gallery.TableSheet(table, sibling(table));
         result = gallery.Result();
     }
-    IMG_Quit();
+    platform::ImageLibrary::QuitIfOpened();
     TTF_Quit();
     SDL_Quit();
     return result;

@@ -1,8 +1,8 @@
 #include "app/gallery/GallerySheet.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+
+#include "platform/sdl/ImageLibrary.h"
 
 namespace gallery {
 namespace {
@@ -52,6 +52,6 @@ void GallerySheet::Add(SDL_Surface* picture, const SDL_Rect& source, const std::
     SDL_BlitSurface(text.get(), &from, sheet.get(), &to);
 }
 
-bool GallerySheet::Save(const std::string& file) const { return IMG_SavePNG(sheet.get(), file.c_str()) == 0; }
+bool GallerySheet::Save(const std::string& file) const { return platform::SavePicturePng(sheet.get(), file.c_str()); }
 
 }  // namespace gallery

@@ -4,7 +4,6 @@
 // texts. The idle title screen is the first screen a player sees. The bare frame (clear, one window-
 // sized picture, present) is the floor any SDL program pays; 16.7 ms is the budget of 60 frames a second.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
@@ -11,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessDevice.h"
 #include "platform/engine/SilentAudio.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlTextMeasurer.h"
@@ -33,8 +33,6 @@ bool SdlBackend::Start(const SdlBackendOptions& options) {
         return false;
     }
     sdlStarted = true;
-    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0)
-        LogWarning(fmt::format("PNG pictures may not load: {}", IMG_GetError()));
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -93,7 +91,7 @@ SdlBackend::~SdlBackend() {
     if (window) SDL_DestroyWindow(window);
     if (TTF_WasInit()) TTF_Quit();
     if (sdlStarted) {
-        IMG_Quit();
+        ImageLibrary::QuitIfOpened();
         SDL_Quit();
     }
 }
@@ -196,7 +194,7 @@ long long SdlBackend::Run(long long maxFrames) {
 
 void SdlBackend::SetWindowIcon() {
     const auto file = Resources().Find(AppIconPicture);
-    SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
+    SDL_Surface* icon = file ? LoadPicture(file->string().c_str()) : nullptr;
     if (!icon) {
         LogWarning(fmt::format("The window keeps the system's icon: \"{}\" cannot be read", AppIconPicture));
         return;

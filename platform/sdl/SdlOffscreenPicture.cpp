@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlOffscreenPicture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"

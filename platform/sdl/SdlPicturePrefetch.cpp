@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlPicturePrefetch.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "platform/core/AppContext.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace platform::picture_prefetch {
 namespace {
@@ -51,7 +51,7 @@ std::vector<std::string> ReadNote() {
 }  // namespace
 
 SDL_Surface* DecodeForTexture(const std::string& file) {
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    SDL_Surface* surface = LoadPicture(file.c_str());
     if (!surface) return nullptr;
     // A JPEG comes as 24-bit RGB; the software renderer keeps opaque pictures as 32-bit XRGB.
     if (surface->format->format == SDL_PIXELFORMAT_RGB24) {

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/DrawListBuilder.h"
 #include "platform/engine/render/WindowBleed.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlPicturePrefetch.h"
 
 namespace platform {
@@ -333,10 +333,9 @@ bool SdlRenderer::SaveList(const DrawList& list, const CanvasScaler& screen, con
         std::string ext = file.extension().string();
         std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
         const bool jpeg = forceJpeg || ext == ".jpg" || ext == ".jpeg";
-        const int result =
-            jpeg ? IMG_SaveJPG(surface, file.string().c_str(), 90) : IMG_SavePNG(surface, file.string().c_str());
-        saved = result == 0;
-        if (!saved) LogError(fmt::format("Cannot save the screen to {}: {}", file.string(), IMG_GetError()));
+        saved =
+            jpeg ? SavePictureJpeg(surface, file.string().c_str(), 90) : SavePicturePng(surface, file.string().c_str());
+        if (!saved) LogError(fmt::format("Cannot save the screen to {}: {}", file.string(), SDL_GetError()));
     }
     SDL_FreeSurface(surface);
     return saved;

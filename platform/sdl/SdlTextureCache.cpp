@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlPicturePrefetch.h"
 
 namespace platform {
@@ -117,7 +117,7 @@ const std::vector<SdlTextureCache::SmallerCopy>& SdlTextureCache::SmallerCopiesO
 
 SDL_Surface* SdlTextureCache::Decoded(std::string_view resourcePath, const std::filesystem::path& file) {
     SDL_Surface* surface = picture_prefetch::Take(resourcePath);
-    if (!surface) surface = IMG_Load(file.string().c_str());
+    if (!surface) surface = LoadPicture(file.string().c_str());
     if (surface && noting) firstLoads.emplace_back(resourcePath);
     return surface;
 }
@@ -146,7 +146,7 @@ const SdlTextureCache::Entry& SdlTextureCache::Load(std::string_view resourcePat
         else
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     } else {
-        LogError(fmt::format("Picture \"{}\" cannot be read: {}", resourcePath, IMG_GetError()));
+        LogError(fmt::format("Picture \"{}\" cannot be read: {}", resourcePath, SDL_GetError()));
     }
     return entries.emplace(std::string(resourcePath), entry).first->second;
 }

@@ -1,7 +1,6 @@
 // The first screen's pictures decoded ahead: the note of what a first frame drew, and the next launch
 // taking those pictures from the workers; a damaged or hostile note costs nothing but its own lines.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "platform/core/FileRead.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/components/Image.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlPicturePrefetch.h"
 #include "tests/support/FreshApp.h"
@@ -42,7 +42,7 @@ protected:
     static void SavePicture(const std::filesystem::path& file, int w, int h, bool png) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 30, 30, 255));
-        ASSERT_EQ(png ? IMG_SavePNG(s, file.string().c_str()) : IMG_SaveJPG(s, file.string().c_str(), 90), 0);
+        ASSERT_TRUE(png ? SavePicturePng(s, file.string().c_str()) : SavePictureJpeg(s, file.string().c_str(), 90));
         SDL_FreeSurface(s);
     }
     static std::filesystem::path Note() { return DataFolder() / picture_prefetch::NoteFile; }

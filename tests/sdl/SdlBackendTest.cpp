@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "platform/engine/components/Button.h"
 #include "platform/engine/components/Image.h"
 #include "platform/engine/components/Text.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "tests/support/FreshApp.h"
@@ -128,8 +128,8 @@ TEST_F(SdlBackendTest, PicturesDrawRotatedFlippedAndScaledByAnyRatio) {
     for (auto [name, w, h] : {std::tuple{"Small", 640, 360}, std::tuple{"Felt", 1920, 1080}}) {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 20, 120, 60, 255));
-        ASSERT_EQ(IMG_SavePNG(picture, (DataFolder() / "res" / "Art" / (std::string(name) + ".png")).string().c_str()),
-                  0);
+        ASSERT_TRUE(
+            SavePicturePng(picture, (DataFolder() / "res" / "Art" / (std::string(name) + ".png")).string().c_str()));
         SDL_FreeSurface(picture);
     }
     AppContext::Current().SetResourceRoot(DataFolder() / "res");

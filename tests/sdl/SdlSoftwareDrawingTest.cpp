@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +8,7 @@
 #include "platform/core/AppContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/components/Image.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlScaledCopies.h"
 #include "tests/support/FreshApp.h"
@@ -137,7 +137,7 @@ protected:
     SDL_Surface* Screen(const char* name) {
         const auto file = DataFolder() / name;
         if (!backend->SaveScreen(file)) return nullptr;
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        SDL_Surface* loaded = LoadPicture(file.string().c_str());
         return loaded;
     }
     std::unique_ptr<SdlBackend> backend;
@@ -149,7 +149,7 @@ TEST_F(SdlSoftwareDrawing, KeptCopiesAndFillsDrawWhatTheFrameAsks) {
     const auto root = Resources().Root();
     std::filesystem::create_directories(DataFolder() / "res" / "Art");
     SDL_Surface* picture = TwoColours(400, 200);
-    ASSERT_EQ(IMG_SavePNG(picture, (DataFolder() / "res" / "Art" / "Halves.png").string().c_str()), 0);
+    ASSERT_TRUE(SavePicturePng(picture, (DataFolder() / "res" / "Art" / "Halves.png").string().c_str()));
     SDL_FreeSurface(picture);
     AppContext::Current().SetResourceRoot(DataFolder() / "res");
 
@@ -218,7 +218,7 @@ TEST_F(SdlSoftwareDrawing, WholePicturesComeFromTheSmallestCopyAsHighAsTheyAreDr
     for (const File& f : {File{"Cloth.png", 400, 200, {255, 0, 0}}, File{"Cloth@100.png", 200, 100, {0, 255, 0}},
                           File{"Cloth@50.png", 100, 50, {0, 0, 255}}, File{"Plain.png", 40, 20, {255, 255, 0}}}) {
         SDL_Surface* picture = Filled(f.w, f.h, f.colour.r, f.colour.g, f.colour.b);
-        ASSERT_EQ(IMG_SavePNG(picture, (art / f.name).string().c_str()), 0);
+        ASSERT_TRUE(SavePicturePng(picture, (art / f.name).string().c_str()));
         SDL_FreeSurface(picture);
     }
     std::ofstream(art / "Plain@10.png") << "not a picture";
