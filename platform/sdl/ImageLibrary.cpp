@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RuntimeLibrary.h"
 
 namespace platform {
 
@@ -37,28 +38,15 @@ const ImageLibrary* Open() {
 
 #else
 
-constexpr const char* kLibraryFile = "libSDL2_image-2.0.so.0";
-
-template <class Function>
-bool Find(void* library, const char* name, Function& out) {
-    out = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    if (!out) LogError(fmt::format("No pictures: {} has no {}", kLibraryFile, name));
-    return out != nullptr;
-}
-
 const ImageLibrary* Load() {
-    // Kept open for the rest of the run: surfaces it made may be freed by anyone at any time.
-    void* library = SDL_LoadObject(kLibraryFile);
-    if (!library) {
-        LogError(fmt::format("No pictures: {}", SDL_GetError()));
-        return nullptr;
-    }
+    const RuntimeLibrary library("libSDL2_image-2.0.so.0", "No pictures", LogLevel::Error);
+    if (!library) return nullptr;
     static ImageLibrary image;
     int(SDLCALL * init)(int) = nullptr;
     QuitFunction quit = nullptr;
-    const bool found = Find(library, "IMG_Init", init) && Find(library, "IMG_Quit", quit) &&
-                       Find(library, "IMG_Load", image.Load) && Find(library, "IMG_SavePNG", image.SavePNG) &&
-                       Find(library, "IMG_SaveJPG", image.SaveJPG);
+    const bool found = library.Find("IMG_Init", init) && library.Find("IMG_Quit", quit) &&
+                       library.Find("IMG_Load", image.Load) && library.Find("IMG_SavePNG", image.SavePNG) &&
+                       library.Find("IMG_SaveJPG", image.SaveJPG);
     if (!found) return nullptr;
     StartDecoders(init, quit);
     return &image;

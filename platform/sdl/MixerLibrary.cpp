@@ -1,9 +1,9 @@
 #include "platform/sdl/MixerLibrary.h"
 
 #include <SDL_mixer.h>
-#include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/RuntimeLibrary.h"
 
 namespace platform {
 
@@ -33,30 +33,17 @@ const MixerLibrary* Open() {
 
 #else
 
-constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
-
-template <class Function>
-bool Find(void* library, const char* name, Function& out) {
-    out = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    if (!out) LogWarning(fmt::format("No sound: {} has no {}", kLibraryFile, name));
-    return out != nullptr;
-}
-
 const MixerLibrary* Load() {
-    // Kept open for the rest of the run: the mixer's threads may outlive any one caller.
-    void* library = SDL_LoadObject(kLibraryFile);
-    if (!library) {
-        LogWarning(fmt::format("No sound: {}", SDL_GetError()));
-        return nullptr;
-    }
+    const RuntimeLibrary library("libSDL2_mixer-2.0.so.0", "No sound", LogLevel::Warning);
+    if (!library) return nullptr;
     static MixerLibrary mixer;
     const bool found =
-        Find(library, "Mix_Init", mixer.Init) && Find(library, "Mix_Quit", mixer.Quit) &&
-        Find(library, "Mix_OpenAudio", mixer.OpenAudio) && Find(library, "Mix_CloseAudio", mixer.CloseAudio) &&
-        Find(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-        Find(library, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) && Find(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-        Find(library, "Mix_PlayChannel", mixer.PlayChannel) && Find(library, "Mix_HaltChannel", mixer.HaltChannel) &&
-        Find(library, "Mix_MasterVolume", mixer.MasterVolume);
+        library.Find("Mix_Init", mixer.Init) && library.Find("Mix_Quit", mixer.Quit) &&
+        library.Find("Mix_OpenAudio", mixer.OpenAudio) && library.Find("Mix_CloseAudio", mixer.CloseAudio) &&
+        library.Find("Mix_AllocateChannels", mixer.AllocateChannels) &&
+        library.Find("Mix_LoadWAV_RW", mixer.LoadWAV_RW) && library.Find("Mix_FreeChunk", mixer.FreeChunk) &&
+        library.Find("Mix_PlayChannel", mixer.PlayChannel) && library.Find("Mix_HaltChannel", mixer.HaltChannel) &&
+        library.Find("Mix_MasterVolume", mixer.MasterVolume);
     return found ? &mixer : nullptr;
 }
 
