@@ -24,6 +24,7 @@
 #include "services/analytics/WinCountLogManger.h"
 #include "shell/localization/ComputerPlayerNames.h"
 #include "shell/localization/LanguageService.h"
+#include "shell/localization/TextComposition.h"
 #include "shell/settings/GameConst.h"
 #include "shell/settings/GameData.h"
 #include "shell/settings/NumberCulture.h"
@@ -46,7 +47,8 @@ ui::WidgetList<LobbyModule> LobbyModule::DeclaredWidgets() {
 }
 
 std::string LobbyModule::PercentText(float fill) {
-    return fmt::format("{0}%", static_cast<int>(std::floor(fill * 100 + 1e-4f)));
+    // In the language's own digits, like every other number the player reads.
+    return ComposeForCurrentLanguage({fmt::format("{0}%", static_cast<int>(std::floor(fill * 100 + 1e-4f)))});
 }
 
 void LobbyModule::OnModuleCreated() {

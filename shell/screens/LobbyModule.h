@@ -27,7 +27,7 @@ public:
     static void GameInit();
     // Raises the state machine's isInit.
     static void StartGame();
-    // "{0}%" of the bar's fill, truncated (0.987 shows "98%").
+    // "{0}%" of the bar's fill, truncated (0.987 shows "98%"), in the current language's digits.
     static std::string PercentText(float fill);
 
     float timer = 0;  // the bar's fill times 100
