@@ -323,6 +323,16 @@ std::array<Vec2, 4> Element::WorldCorners() const {
             world.Apply({r.x + r.width, r.y})};
 }
 
+LayoutRect Element::WorldBounds() const {
+    const std::array<Vec2, 4> corners = WorldCorners();
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2 c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 bool Element::ContainsWorldPoint(Vec2 canvasPoint) const {
     const Transform2D world = WorldTransform();
     if (!world.Invertible()) return false;

@@ -177,6 +177,8 @@ public:
     Vec2 LocalToWorld(Vec2 localPoint) const { return WorldTransform().Apply(localPoint); }
     // Lower left, upper left, upper right, lower right, in canvas units.
     std::array<Vec2, 4> WorldCorners() const;
+    // The upright box around those corners, in canvas units.
+    LayoutRect WorldBounds() const;
     // Whether a canvas point falls inside the rectangle as drawn (rotation and scale included).
     bool ContainsWorldPoint(Vec2 canvasPoint) const;
 

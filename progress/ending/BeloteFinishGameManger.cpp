@@ -40,11 +40,11 @@ rules::GameController& Game() {
 // Over the drawn extent of the row's pieces (the row lays them out itself), with a margin.
 void FitAround(platform::Element& panel, const platform::Element& row) {
     platform::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (std::size_t i = 0; i < row.ChildCount(); ++i)
-        for (platform::Vec2 corner : row.Child(i)->WorldCorners()) {
-            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-        }
+    for (std::size_t i = 0; i < row.ChildCount(); ++i) {
+        const platform::LayoutRect piece = row.Child(i)->WorldBounds();
+        low = {std::min(low.x, piece.x), std::min(low.y, piece.y)};
+        high = {std::max(high.x, piece.Max().x), std::max(high.y, piece.Max().y)};
+    }
     if (high.x < low.x) return;
     panel.SetWorldPosition({(low.x + high.x) / 2, (low.y + high.y) / 2});
     panel.SetSizeDelta({high.x - low.x + 140, high.y - low.y + 90});

@@ -37,18 +37,12 @@ constexpr float kMaskAlpha = 128.0f / 255.0f;
 platform::Vec2 BadgePlace(const platform::Text& total, const platform::Element& badge) {
     const platform::Element& cell = total.GetElement();
     const platform::Element* row = cell.Parent() ? cell.Parent() : &cell;
-    float left = 0, right = 0, bottom = 0;
-    bool first = true;
-    for (const platform::Vec2 corner : row->WorldCorners()) {
-        left = first ? corner.x : std::min(left, corner.x);
-        right = first ? corner.x : std::max(right, corner.x);
-        bottom = first ? corner.y : std::min(bottom, corner.y);
-        first = false;
-    }
+    const platform::LayoutRect rows = row->WorldBounds();
+    const float left = rows.Min().x, right = rows.Max().x;
     const float half = badge.SizeDelta().x / 2;  // at its full size, which it grows to
     const float x = right - left > 2 * half ? std::clamp(cell.WorldPosition().x, left + half, right - half)
                                             : (left + right) / 2;
-    return {x, bottom - badge.SizeDelta().y};  // the picture has its own margin
+    return {x, rows.y - badge.SizeDelta().y};  // the picture has its own margin
 }
 
 rules::GameController& Game() {

@@ -27,9 +27,7 @@ float RiseToClearBanner(const platform::Element& element) {
     constexpr float kMargin = 12;
     const float room = BannerRoom();
     if (room <= 0) return 0;
-    float bottom = element.WorldCorners()[0].y;
-    for (const platform::Vec2& corner : element.WorldCorners()) bottom = std::min(bottom, corner.y);
-    return std::max(0.0f, room + kMargin - bottom);
+    return std::max(0.0f, room + kMargin - element.WorldBounds().y);
 }
 
 void TryInterstitialAtNextRound() {

@@ -2,7 +2,6 @@
 // opened, scrolled and counted headless. One table of deals, each with what its rows must show.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -227,21 +226,12 @@ TEST_F(ScoreSheet, TotalsCountOnFromTheLastDealAndStartAgainInANewGame) {
 // The winner's badge, grown to its size, hangs under the totals' row, inside the rows' width and nearer
 // the winner's total than the other: it covers no score.
 void ExpectBadgeHangsUnder(const platform::Element& sheetRoot, const std::string& winnerTotal) {
-    const auto box = [](const platform::Element& e) {
-        const auto corners = e.WorldCorners();
-        platform::Vec2 low = corners[0], high = corners[0];
-        for (const platform::Vec2 c : corners) {
-            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
-            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
-        }
-        return std::pair{low, high};
-    };
-    const auto [badgeLow, badgeHigh] = box(*sheetRoot.FindDescendant("WinImage#"));
-    const auto [rowLow, rowHigh] = box(*sheetRoot.FindDescendant("Row11#"));
-    EXPECT_LE(badgeHigh.y, rowLow.y + 0.5f);
-    EXPECT_GE(badgeLow.x, rowLow.x - 0.5f);
-    EXPECT_LE(badgeHigh.x, rowHigh.x + 0.5f);
-    const float middle = (badgeLow.x + badgeHigh.x) / 2;
+    const platform::LayoutRect badge = sheetRoot.FindDescendant("WinImage#")->WorldBounds();
+    const platform::LayoutRect row = sheetRoot.FindDescendant("Row11#")->WorldBounds();
+    EXPECT_LE(badge.Max().y, row.y + 0.5f);
+    EXPECT_GE(badge.x, row.x - 0.5f);
+    EXPECT_LE(badge.Max().x, row.Max().x + 0.5f);
+    const float middle = badge.Center().x;
     const float winner = sheetRoot.FindDescendant(winnerTotal)->WorldPosition().x;
     const float loser = sheetRoot.FindDescendant(winnerTotal == "Us11#" ? "Them11#" : "Us11#")->WorldPosition().x;
     EXPECT_LT(std::abs(middle - winner), std::abs(middle - loser));

@@ -82,6 +82,21 @@ TEST_F(Layout, PointInsideHonoursRotationAndScale) {
     }
 }
 
+TEST_F(Layout, WorldBoundsHoldTheCornersAsDrawn) {
+    auto root = Element::CreateRoot("Root");
+    root->SetSizeDelta({1920, 1080});
+    root->SetAnchoredPosition({960, 540});
+    Element* card = root->CreateChild("Card");
+    card->SetSizeDelta({100, 200});
+    EXPECT_EQ(card->WorldBounds(), (LayoutRect{910, 440, 100, 200}));
+    card->SetRotation(90);  // lying down
+    const LayoutRect lying = card->WorldBounds();
+    EXPECT_NEAR(lying.x, 860, 0.01f);
+    EXPECT_NEAR(lying.y, 490, 0.01f);
+    EXPECT_NEAR(lying.width, 200, 0.01f);
+    EXPECT_NEAR(lying.height, 100, 0.01f);
+}
+
 TEST_F(Layout, WorldTransformComposesDownTheTree) {
     auto root = Element::CreateRoot("Root");
     root->SetSizeDelta({1920, 1080});
