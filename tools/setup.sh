@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   # engine
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libpng-dev libjpeg-dev
   # data and text
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libfribidi-dev libutf8proc-dev
   libspdlog-dev libfmt-dev libcli11-dev

@@ -8,11 +8,13 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "platform/core/AppContext.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
-#include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/PictureFiles.h"
 
 namespace platform::picture_prefetch {
 namespace {
@@ -20,8 +22,24 @@ namespace {
 // Touched on the main thread only; the workers hand their pictures back through the futures.
 struct State {
     std::map<std::string, std::future<SDL_Surface*>, std::less<>> decoding;
+    std::vector<std::thread> workers;
     std::vector<std::string> noted;  // the note as read at Start
+
+    void JoinWorkers() {
+        for (std::thread& worker : workers) worker.join();
+        workers.clear();
+    }
+    ~State() { JoinWorkers(); }  // a launch that ends before its window opens still waits for them
 };
+
+// Null for a picture no worker took (its promise broken).
+SDL_Surface* Wait(std::future<SDL_Surface*>& decoded) {
+    try {
+        return decoded.get();
+    } catch (const std::future_error&) {
+        return nullptr;
+    }
+}
 
 State& Current() {
     static State state;
@@ -29,6 +47,17 @@ State& Current() {
 }
 
 #ifndef __EMSCRIPTEN__  // the web has no workers to decode ahead, and keeps no note
+struct Job {
+    std::string file;
+    std::promise<SDL_Surface*> decoded;
+};
+
+void Work(std::vector<Job> jobs) {
+    for (Job& job : jobs) job.decoded.set_value(LoadPictureForTexture(job.file));
+    // SDL keeps the error text of a failed decode per thread, and only its own threads free theirs.
+    SDL_TLSCleanup();
+}
+
 std::filesystem::path NotePath() {
     const std::filesystem::path& folder = DataFolder();
     return folder.empty() ? std::filesystem::path() : folder / NoteFile;
@@ -50,34 +79,31 @@ std::vector<std::string> ReadNote() {
 
 }  // namespace
 
-SDL_Surface* DecodeForTexture(const std::string& file) {
-    SDL_Surface* surface = LoadPicture(file.c_str());
-    if (!surface) return nullptr;
-    // A JPEG comes as 24-bit RGB; the software renderer keeps opaque pictures as 32-bit XRGB.
-    if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
-            SDL_FreeSurface(surface);
-            return converted;
-        }
-    }
-    return surface;
-}
-
 void Start() {
 #ifndef __EMSCRIPTEN__
     State& state = Current();
     state.noted = ReadNote();
+    // Two workers, the cloth on one and the pictures with alpha on the other: more threads only fight
+    // the main thread, which is opening the window meanwhile, for the process's memory map.
+    std::vector<Job> opaque, seeThrough;
     for (const std::string& path : state.noted) {
         // Only the game's own resources are read, whatever the note says.
         const auto file = Resources().Find(path);
         if (!file || state.decoding.contains(path)) continue;
-        state.decoding.emplace(path, std::async(std::launch::async, [file = file->string()] {
-                                   SDL_Surface* surface = DecodeForTexture(file);
-                                   // SDL keeps the error text of a failed decode per thread, and only
-                                   // its own threads free theirs.
-                                   SDL_TLSCleanup();
-                                   return surface;
-                               }));
+        Job job{file->string(), {}};
+        state.decoding.emplace(path, job.decoded.get_future());
+        (PictureKindOf(job.file) == PictureKind::Jpeg ? opaque : seeThrough).push_back(std::move(job));
+    }
+    // Each list keeps the note's order, which is the order the first frame draws them in.
+    for (std::vector<Job>* jobs : {&opaque, &seeThrough}) {
+        if (jobs->empty()) continue;
+        try {
+            state.workers.emplace_back(Work, std::move(*jobs));
+        } catch (const std::system_error& e) {
+            // No thread to spare: those pictures' promises are broken, and they are decoded when
+            // first drawn.
+            LogWarning(fmt::format("Pictures are not decoded ahead: {}", e.what()));
+        }
     }
 #endif
 }
@@ -86,7 +112,7 @@ SDL_Surface* Take(std::string_view resourcePath) {
     State& state = Current();
     const auto it = state.decoding.find(resourcePath);
     if (it == state.decoding.end()) return nullptr;
-    SDL_Surface* surface = it->second.get();
+    SDL_Surface* surface = Wait(it->second);
     state.decoding.erase(it);
     return surface;
 }
@@ -121,8 +147,9 @@ void Remember(const std::vector<std::string>& resourcePaths) {
 void Discard() {
     State& state = Current();
     for (auto& [path, decoded] : state.decoding)
-        if (SDL_Surface* surface = decoded.get()) SDL_FreeSurface(surface);
+        if (SDL_Surface* surface = Wait(decoded)) SDL_FreeSurface(surface);
     state.decoding.clear();
+    state.JoinWorkers();
     state.noted.clear();
 }
 

@@ -32,10 +32,6 @@ void Remember(const std::vector<std::string>& resourcePaths);
 // Waits for the decoding still going, frees what was never taken and forgets the note.
 void Discard();
 
-// A picture as the texture cache wants it: opaque true colour already in the renderer's own 32-bit
-// format, so making its texture is a plain copy. Safe on any thread.
-SDL_Surface* DecodeForTexture(const std::string& file);
-
 }  // namespace picture_prefetch
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
-#include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/PictureFiles.h"
 #include "platform/sdl/SdlPicturePrefetch.h"
 
 namespace platform {
@@ -117,7 +117,7 @@ const std::vector<SdlTextureCache::SmallerCopy>& SdlTextureCache::SmallerCopiesO
 
 SDL_Surface* SdlTextureCache::Decoded(std::string_view resourcePath, const std::filesystem::path& file) {
     SDL_Surface* surface = picture_prefetch::Take(resourcePath);
-    if (!surface) surface = LoadPicture(file.string().c_str());
+    if (!surface) surface = LoadPictureForTexture(file.string());
     if (surface && noting) firstLoads.emplace_back(resourcePath);
     return surface;
 }
