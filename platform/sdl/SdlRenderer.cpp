@@ -93,6 +93,17 @@ bool SdlRenderer::IsQuadList(const ImageMesh& m) {
     return true;
 }
 
+// A whole see-through picture drawn upright within a pixel of its own size: a copy made for the height
+// it is drawn at, or a size that rounds either way. Opaque pictures keep their exact size, so that a
+// cloth always reaches the window's edges.
+bool SdlRenderer::WithinAPixel(const SdlTextureCache::Entry* picture, const SDL_Rect& src, int textureWidth,
+                               int textureHeight, int drawnWidth, int drawnHeight, bool turned) {
+    if (!picture || picture->opaque || turned) return false;
+    if (src.x != 0 || src.y != 0 || src.w != textureWidth || src.h != textureHeight) return false;
+    return (drawnWidth != src.w || drawnHeight != src.h) && std::abs(drawnWidth - src.w) <= 1 &&
+           std::abs(drawnHeight - src.h) <= 1;
+}
+
 SDL_Texture* SdlRenderer::WhiteTexture() {
     if (!white) {
         white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -160,8 +171,19 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
             // size, so the pieces of a sliced frame meet without a seam.
             const SDL_FRect edges{std::round(dst.x), std::round(dst.y), std::round(dst.x + dst.w) - std::round(dst.x),
                                   std::round(dst.y + dst.h) - std::round(dst.y)};
-            const int pw = static_cast<int>(turned ? std::lround(dst.w) : edges.w);
-            const int ph = static_cast<int>(turned ? std::lround(dst.h) : edges.h);
+            int pw = static_cast<int>(turned ? std::lround(dst.w) : edges.w);
+            int ph = static_cast<int>(turned ? std::lround(dst.h) : edges.h);
+            if (WithinAPixel(picture, src, tw, th, pw, ph, turned)) {
+                // The same to the eye, and a plain copy instead of a filtered one made to measure.
+                dst = {std::round(centre.x - src.w / 2.0f), std::round(centre.y - src.h / 2.0f),
+                       static_cast<float>(src.w), static_cast<float>(src.h)};
+                pw = src.w;
+                ph = src.h;
+            } else if (picture && !turned && pw == src.w && ph == src.h) {
+                // Its own size in whole pixels: a plain copy. A size a hair short of it (the float
+                // error of a transform) would be cut a pixel short by the renderer, and filtered.
+                dst = edges;
+            }
             if (scaledCopies && picture && (pw != src.w || ph != src.h || turned)) {
                 const SdlScaledCopies::Kept kept = scaledCopies->Get(source, src, pw, ph, angle, flip);
                 if (kept.texture) {

@@ -44,6 +44,8 @@ private:
                   bool snapToPixels = false, const SdlTextureCache::Entry* picture = nullptr);
     void ApplyClip(const LayoutRect& clip, const CanvasScaler& screen);
     static bool IsQuadList(const ImageMesh& mesh);
+    static bool WithinAPixel(const SdlTextureCache::Entry* picture, const SDL_Rect& src, int textureWidth,
+                             int textureHeight, int drawnWidth, int drawnHeight, bool turned);
     SDL_Texture* WhiteTexture();  // plain rectangles are a tinted white pixel
 
     SDL_Renderer* renderer;

@@ -260,4 +260,52 @@ TEST_F(SdlSoftwareDrawing, WholePicturesComeFromTheSmallestCopyAsHighAsTheyAreDr
     AppContext::Current().SetResourceRoot(root);
 }
 
+// A see-through picture drawn at its own size from a fractional position, or within a pixel of it, is
+// copied pixel for pixel: columns one pixel wide stay pure, where filtering would blend them.
+TEST_F(SdlSoftwareDrawing, PicturesWithinAPixelOfTheirSizeAreCopiedNotFiltered) {
+    const auto root = Resources().Root();
+    const auto art = DataFolder() / "res" / "Art";
+    std::filesystem::create_directories(art);
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int x = 0; x < 30; ++x) {
+        const SDL_Rect column{x, 0, 1, 20};
+        SDL_FillRect(stripes, &column, x % 2 ? SDL_MapRGBA(stripes->format, 0, 0, 255, 255)
+                                             : SDL_MapRGBA(stripes->format, 255, 0, 0, 255));
+    }
+    const SDL_Rect clearTop{0, 0, 30, 1};
+    SDL_FillRect(stripes, &clearTop, SDL_MapRGBA(stripes->format, 0, 0, 0, 0));
+    ASSERT_TRUE(SavePicturePng(stripes, (art / "Stripes.png").string().c_str()));
+    SDL_FreeSurface(stripes);
+    AppContext::Current().SetResourceRoot(DataFolder() / "res");
+
+    // Three canvas units a window pixel; each probe's left edge lies 0.4 pixel past a whole pixel.
+    struct Case {
+        Vec2 canvasSize;
+        int windowX;
+    };
+    const Case cases[] = {{{90, 60}, 100}, {{89, 61}, 300}, {{91, 59}, 500}};
+    for (const Case& c : cases) {
+        Element* e = CurrentScene().GameCanvasRoot().CreateChild("Stripes");
+        e->SetSizeDelta(c.canvasSize);
+        e->SetAnchoredPosition({(c.windowX + 0.4f) * 3 + c.canvasSize.x / 2 - 960, 540 - 180 * 3.0f});
+        e->AddComponent<Image>()->SetSprite({"Art/Stripes", {}});
+    }
+    for (int frame = 0; frame < 3; ++frame) backend->StepFrame(1.0 / 60);  // past the copies' first frames
+    SDL_Surface* screen = Screen("stripes.png");
+    ASSERT_NE(screen, nullptr);
+    for (const Case& c : cases) {
+        int pure = 0, blended = 0;
+        for (int x = c.windowX + 2; x < c.windowX + 28; ++x)
+            for (int y = 175; y < 185; ++y) {
+                const Rgb got = PixelAt(screen, x, y);
+                const bool isPure = got.g == 0 && ((got.r == 255 && got.b == 0) || (got.r == 0 && got.b == 255));
+                (isPure ? pure : blended) += 1;
+            }
+        EXPECT_EQ(blended, 0) << "drawn " << c.canvasSize.x / 3 << " x " << c.canvasSize.y / 3 << " pixels";
+        EXPECT_EQ(pure, 26 * 10);
+    }
+    SDL_FreeSurface(screen);
+    AppContext::Current().SetResourceRoot(root);
+}
+
 }  // namespace
