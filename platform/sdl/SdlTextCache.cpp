@@ -5,19 +5,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
-#include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/FontFiles.h"
 #include "platform/sdl/TtfTextBlock.h"
 
 namespace platform {
 namespace {
-
-const char* FontPath(int face) {
-    static const char* paths[] = {"Fonts/DejaVuSans", "Fonts/DejaVuSans-Bold", "Fonts/NotoSansArabic-Regular",
-                                  "Fonts/NotoSansArabic-Bold"};
-    return paths[face];
-}
 
 // Texts unused for this many frames give their textures back.
 constexpr long long KeepFrames = 120;
@@ -32,8 +27,11 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer_) : renderer(renderer_) {
 SdlTextCache::~SdlTextCache() {
     for (auto& [request, rendered] : texts)
         if (rendered.texture) SDL_DestroyTexture(rendered.texture);
+    // A missing Arabic face is filed under the Latin font it falls back to: each font closes once.
+    std::set<TTF_Font*> open;
     for (auto& [key, font] : fonts)
-        if (font) TTF_CloseFont(font);
+        if (font) open.insert(font);
+    for (TTF_Font* font : open) TTF_CloseFont(font);
 }
 
 bool SdlTextCache::HasArabic(const std::string& s) {
@@ -52,13 +50,11 @@ bool SdlTextCache::HasArabic(const std::string& s) {
 TTF_Font* SdlTextCache::Font(Face face, int pixelSize, int outlinePixels) {
     const auto key = std::make_tuple(face, pixelSize, outlinePixels);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    TTF_Font* font = nullptr;
-    const auto file = Resources().Find(FontPath(static_cast<int>(face)));
-    if (file) font = TTF_OpenFont(file->string().c_str(), pixelSize);
+    TTF_Font* font = OpenFontFace(face, pixelSize);
     if (!font) {
         if (!missingLogged[face])
-            LogError(fmt::format("Font \"{}\" cannot be opened: {}", FontPath(static_cast<int>(face)),
-                                 file ? TTF_GetError() : "not among the resources"));
+            LogError(fmt::format("Font \"{}\" cannot be opened: {}", FontResourcePath(face),
+                                 TTF_GetError()));
         missingLogged[face] = true;
         // Arabic falls back to the Latin face rather than to nothing.
         if (face == Face::Arabic || face == Face::ArabicBold)

@@ -9,9 +9,10 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/sdl/FontFiles.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
@@ -62,7 +63,7 @@ public:
     static constexpr int MaxPixelSize = 400;
 
 private:
-    enum class Face { Regular, Bold, Arabic, ArabicBold };
+    using Face = FontFace;
     TTF_Font* Font(Face face, int pixelSize, int outlinePixels);
     Rendered Render(const TextRequest& request);
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/AppContext.h"
+#include "platform/sdl/FontFiles.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/TtfTextBlock.h"
 
@@ -25,10 +25,7 @@ TTF_Font* SdlTextMeasurer::Font(bool arabic, bool bold, int size) {
     const int face = (arabic ? 2 : 0) + (bold ? 1 : 0);
     const auto key = std::make_pair(face, size);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    static const char* paths[] = {"Fonts/DejaVuSans", "Fonts/DejaVuSans-Bold", "Fonts/NotoSansArabic-Regular",
-                                  "Fonts/NotoSansArabic-Bold"};
-    TTF_Font* font = nullptr;
-    if (const auto file = Resources().Find(paths[face])) font = TTF_OpenFont(file->string().c_str(), size);
+    TTF_Font* font = OpenFontFace(static_cast<FontFace>(face), size);
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);  // as the window draws it
     fonts.emplace(key, font);
     return font;

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/core/AppContext.h"
 #include "platform/engine/components/Text.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -67,6 +69,33 @@ TEST_F(SdlTextCaching, TextsAreFoundBySerialButNeverConfused) {
     lookup.pixelSize = 24;
     lookup.text = "Pass";
     EXPECT_NE(texts.Get(lookup).texture, nullptr);
+}
+
+// Faces come from the resource folder in use: one without the Arabic faces draws Arabic with the Latin
+// face, and one without any draws nothing, without a crash.
+TEST_F(SdlTextCaching, MissingFacesFallBackToLatinThenToNothing) {
+    const auto root = Resources().Root();
+    const auto fonts = DataFolder() / "res" / "Fonts";
+    std::filesystem::create_directories(fonts);
+    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+        std::filesystem::copy_file(root / "Fonts" / name, fonts / name);
+    AppContext::Current().SetResourceRoot(DataFolder() / "res");
+    TextLookup arabic;
+    arabic.pixelSize = 24;
+    arabic.text = "\u0645\u0631\u062D\u0628\u0627";  // shaped or not, Arabic letters
+    {
+        SdlTextCache texts(renderer);
+        EXPECT_NE(texts.Get(arabic).texture, nullptr) << "drawn with the Latin face";
+    }
+    std::filesystem::remove_all(fonts);
+    {
+        SdlTextCache texts(renderer);
+        EXPECT_EQ(texts.Get(arabic).texture, nullptr);
+        TextLookup latin = arabic;
+        latin.text = "Pass";
+        EXPECT_EQ(texts.Get(latin).texture, nullptr);
+    }
+    AppContext::Current().SetResourceRoot(root);
 }
 
 }  // namespace
