@@ -179,11 +179,7 @@ long long SdlBackend::Run(long long maxFrames) {
         last = now;
         // Frames made back to back (the --frames runs) advance by whole display frames.
         MainLoop().Step(maxFrames > 0 ? FrameSeconds : std::max(elapsed, 1e-4));
-        // How long a player waits for the first screen, for the log and the start-up benchmark.
-        if (++frames == 1) {
-            LogInfo(fmt::format("First frame drawn {} ms after the window system started", SDL_GetTicks64()));
-            SetWindowIcon();  // not worth delaying the first screen for
-        }
+        if (++frames == 1) SetWindowIcon();  // not worth delaying the first screen for
         if (!vsync && maxFrames == 0) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - spent) * 1000));

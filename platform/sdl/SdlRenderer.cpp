@@ -46,8 +46,13 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Render(const DrawList& list, const CanvasScaler& screen) {
     Draw(list, screen);
     SDL_RenderPresent(renderer);
-    // What the first frame drew is what the next launch decodes ahead.
-    if (frames == 0) picture_prefetch::Remember(textures.StopNoting());
+    if (frames == 0) {
+        // How long a player waits for the first screen, for the log and the start-up benchmark.
+        LogInfo(fmt::format("First frame drawn {} ms after the window system started", SDL_GetTicks64()));
+        // What the first frame drew is what the next launch decodes ahead.
+        picture_prefetch::Remember(textures.StopNoting());
+    }
+    textures.EndFrame();
     texts.EndFrame();
     if (scaledCopies) scaledCopies->EndFrame();
     ++frames;

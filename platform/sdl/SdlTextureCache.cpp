@@ -60,6 +60,12 @@ SDL_Texture* SdlTextureCache::TextureStraightFrom(SDL_Surface* surface) {
 
 SdlTextureCache::~SdlTextureCache() {
     Clear();
+    EndFrame();
+}
+
+void SdlTextureCache::EndFrame() {
+    for (SDL_Surface* surface : spent) SDL_FreeSurface(surface);
+    spent.clear();
 }
 
 void SdlTextureCache::Clear() {
@@ -140,7 +146,7 @@ const SdlTextureCache::Entry& SdlTextureCache::Load(std::string_view resourcePat
         entry.width = surface->w;
         entry.height = surface->h;
         entry.opaque = IsOpaque(surface);
-        SDL_FreeSurface(surface);
+        spent.push_back(surface);
         if (!entry.texture)
             LogError(fmt::format("Picture \"{}\" cannot become a texture: {}", resourcePath, SDL_GetError()));
         else

@@ -39,6 +39,9 @@ public:
     void Clear();
     // The pictures loaded so far, in order; from then on they are no longer noted.
     std::vector<std::string> StopNoting();
+    // Frees the decoded pixels of the pictures this frame made textures of. Giving a large picture's
+    // memory back costs about as much as copying it, so it waits until the frame is on screen.
+    void EndFrame();
 
 private:
     struct SmallerCopy {
@@ -59,6 +62,7 @@ private:
     std::map<std::string, std::vector<std::string>, std::less<>> folderFiles;
     bool noting = true;
     std::vector<std::string> firstLoads;
+    std::vector<SDL_Surface*> spent;  // decoded pixels already copied into their textures
 };
 
 }  // namespace platform
