@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "app/AdClientSetup.h"
 #include "app/GameEndings.h"
@@ -88,12 +89,17 @@ App::~App() {
 int App::Run(int argc, char** argv) {
     if (auto exitCode = ParseAppOptions(argc, argv, options)) return *exitCode;
     SetUpContext();
-    if (options.gallery) return RunGallery(options.gallery->string());
-    if (options.simulate || options.games) return RunSimulation(SimulationOptionsOf(options));
+    if (options.gallery || options.simulate || options.games) {
+        UsePreferences();
+        if (options.gallery) return RunGallery(options.gallery->string());
+        return RunSimulation(SimulationOptionsOf(options));
+    }
     if (!FirstScreenIsThere()) return 1;
     // The last launch's first pictures decode on other cores while the window opens.
     if (!options.headless) platform::picture_prefetch::Start();
-    if (!StartBackend()) return 1;
+    const bool started = StartBackend();
+    UsePreferences();
+    if (!started) return 1;
     ConnectGameServices({options.language, options.analyticsFile});
     StartAdClient(options.ads ? AdServiceKindNamed(*options.ads).value_or(AdServiceKind::Off) : ConfiguredAdService());
     if (!ShowFirstScreen()) return 1;
@@ -144,7 +150,18 @@ void App::SetUpDataFolder() {
     platform::RemoveStaleTemporaryFiles(folder);
     const std::filesystem::path database = folder / "prefs.sqlite";
     // A database that cannot be used is logged by the store, which then keeps preferences in memory.
-    platform::AppContext::Current().SetPreferences(platform::SqlitePreferenceStore::Open(database));
+    // Nothing reads a preference before the window is open, so its files open meanwhile.
+    try {
+        openingPreferences = std::async(std::launch::async, [database]() -> std::unique_ptr<platform::PreferenceStore> {
+            return platform::SqlitePreferenceStore::Open(database);
+        });
+    } catch (const std::system_error&) {
+        platform::AppContext::Current().SetPreferences(platform::SqlitePreferenceStore::Open(database));
+    }
+}
+
+void App::UsePreferences() {
+    if (openingPreferences.valid()) platform::AppContext::Current().SetPreferences(openingPreferences.get());
 }
 
 bool App::StartBackend() {

@@ -2,6 +2,7 @@
 // Wires the layers for one run: the app context (resources, data folder, preferences, random seed),
 // a backend (a window, or none), the first screen, and the frames.
 #include <cstdint>
+#include <future>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -9,6 +10,7 @@
 namespace platform {
 class HeadlessBackend;
 class MemoryPreferenceStore;
+class PreferenceStore;
 class SdlBackend;
 }  // namespace platform
 
@@ -27,6 +29,8 @@ public:
 private:
     void SetUpContext();
     void SetUpDataFolder();
+    // The preference database, opened on a worker while the window opens, taken into the app context.
+    void UsePreferences();
     bool StartBackend();
     // The screens of the game are made here; the lobby replaces the title screen when it lands.
     bool FirstScreenIsThere() const;
@@ -41,6 +45,7 @@ private:
 
     AppOptions options;
     std::uint64_t seed = 0;
+    std::future<std::unique_ptr<platform::PreferenceStore>> openingPreferences;
     std::unique_ptr<platform::MemoryPreferenceStore> autoplayFirstPlayer;
     std::unique_ptr<platform::HeadlessBackend> headless;
     std::unique_ptr<platform::SdlBackend> window;
