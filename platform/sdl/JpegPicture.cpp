@@ -3,9 +3,9 @@
 // jpeglib.h wants FILE and size_t declared before it.
 #include <jpeglib.h>
 
-#include "platform/sdl/PictureFiles.h"
-
 #include <memory>
+
+#include "platform/sdl/PictureFiles.h"
 
 namespace platform {
 namespace {

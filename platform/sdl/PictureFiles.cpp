@@ -20,7 +20,7 @@ PictureKind PictureKindOf(std::string_view file) {
 
 SDL_Surface* LoadPictureForTexture(const std::string& file) {
     const PictureKind kind = PictureKindOf(file);
-    SDL_Surface* surface = kind == PictureKind::Jpeg ? LoadJpegAsXrgb(file)
+    SDL_Surface* surface = kind == PictureKind::Jpeg  ? LoadJpegAsXrgb(file)
                            : kind == PictureKind::Png ? LoadPngAs32Bit(file)
                                                       : nullptr;
     // What is refused here may still be a picture SDL2_image knows under the wrong name.

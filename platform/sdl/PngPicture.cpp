@@ -15,10 +15,9 @@ SDL_Surface* LoadPngAs32Bit(const std::string& file) {
     // copy the picture without blending.
     const bool opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
     image.format = PNG_FORMAT_BGRA;  // bytes B, G, R, A: SDL's BGRA32 (ARGB8888 on little-endian)
-    const Uint32 format =
-        opaque && SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGRA32;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
-                                                          static_cast<int>(image.height), 32, format);
+    const Uint32 format = opaque && SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGRA32;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32, format);
     if (!surface) {
         png_image_free(&image);
         return nullptr;  // SDL's error says why

@@ -53,8 +53,7 @@ TTF_Font* SdlTextCache::Font(Face face, int pixelSize, int outlinePixels) {
     TTF_Font* font = OpenFontFace(face, pixelSize);
     if (!font) {
         if (!missingLogged[face])
-            LogError(fmt::format("Font \"{}\" cannot be opened: {}", FontResourcePath(face),
-                                 TTF_GetError()));
+            LogError(fmt::format("Font \"{}\" cannot be opened: {}", FontResourcePath(face), TTF_GetError()));
         missingLogged[face] = true;
         // Arabic falls back to the Latin face rather than to nothing.
         if (face == Face::Arabic || face == Face::ArabicBold)

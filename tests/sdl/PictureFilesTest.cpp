@@ -69,11 +69,11 @@ TEST_F(PictureFiles, TheGamesPicturesDecodeToTheSamePixelsAsSdlImage) {
     };
     const auto shipped = [](const char* path) { return Resources().Find(path).value_or(path); };
     const Case cases[] = {
-        {shipped("Art/Themes/BGImage0@720.jpg"), true},        // a cloth
-        {shipped("Art/Interface/LobbyGlow@467.png"), false},   // 8-bit palette with alpha
-        {shipped("Art/Interface/Icon_Close.png"), false},      // 4-bit palette
-        {shipped("Art/Interface/Mask.png"), true},             // 1-bit palette, no transparency
-        {shipped("Art/Interface/Progress_Fill.png"), false},   // RGBA
+        {shipped("Art/Themes/BGImage0@720.jpg"), true},       // a cloth
+        {shipped("Art/Interface/LobbyGlow@467.png"), false},  // 8-bit palette with alpha
+        {shipped("Art/Interface/Icon_Close.png"), false},     // 4-bit palette
+        {shipped("Art/Interface/Mask.png"), true},            // 1-bit palette, no transparency
+        {shipped("Art/Interface/Progress_Fill.png"), false},  // RGBA
         {Made("Opaque.png"), true},
         {Made("Misnamed.jpg"), true},
     };

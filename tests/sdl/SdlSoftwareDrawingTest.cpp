@@ -269,8 +269,9 @@ TEST_F(SdlSoftwareDrawing, PicturesWithinAPixelOfTheirSizeAreCopiedNotFiltered) 
     SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32);
     for (int x = 0; x < 30; ++x) {
         const SDL_Rect column{x, 0, 1, 20};
-        SDL_FillRect(stripes, &column, x % 2 ? SDL_MapRGBA(stripes->format, 0, 0, 255, 255)
-                                             : SDL_MapRGBA(stripes->format, 255, 0, 0, 255));
+        SDL_FillRect(
+            stripes, &column,
+            x % 2 ? SDL_MapRGBA(stripes->format, 0, 0, 255, 255) : SDL_MapRGBA(stripes->format, 255, 0, 0, 255));
     }
     const SDL_Rect clearTop{0, 0, 30, 1};
     SDL_FillRect(stripes, &clearTop, SDL_MapRGBA(stripes->format, 0, 0, 0, 0));
