@@ -25,11 +25,8 @@ pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 # The art tool encodes the synthesised effects as Ogg Vorbis.
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
-# The pictures' decoders: libpng, which the fonts' FreeType loads anyway, and libjpeg-turbo linked in
-# whole, so that a launch loads no library more for either.
+# The pictures' decoders: libpng, which the fonts' FreeType loads anyway, and libjpeg-turbo, which is
+# small and needs nothing but the C library.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
-find_library(BELOTE_JPEG_ARCHIVE NAMES libjpeg.a REQUIRED)
-find_path(BELOTE_JPEG_INCLUDE jpeglib.h REQUIRED)
-add_library(Belote::Jpeg STATIC IMPORTED GLOBAL)
-set_target_properties(Belote::Jpeg PROPERTIES
-  IMPORTED_LOCATION ${BELOTE_JPEG_ARCHIVE} INTERFACE_INCLUDE_DIRECTORIES ${BELOTE_JPEG_INCLUDE})
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
+add_library(Belote::Jpeg ALIAS PkgConfig::JPEG)

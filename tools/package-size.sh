@@ -10,7 +10,7 @@ strip -o "$work/belote/belote" "$build/belote"
 cp -r "$build/resources" "$work/belote/resources"
 (cd "$work" && zip -qr9 package.zip belote)
 zipped=$(stat -c %s "$work/package.zip")
-printf 'package (executable + resources, zipped): %.1f MB\n' "$(echo "$zipped / 1000000" | bc -l)"
+printf "package (executable + resources, zipped): %.2f MB (%d bytes)\n" "$(echo "$zipped / 1000000" | bc -l)" "$zipped"
 # Each part's share, from the zip's own listing of compressed sizes.
 unzip -v "$work/package.zip" | awk '
   $8 ~ /^belote\// && $1 ~ /^[0-9]+$/ {
