@@ -150,6 +150,10 @@ void App::SetUpDataFolder() {
     platform::RemoveStaleTemporaryFiles(folder);
     const std::filesystem::path database = folder / "prefs.sqlite";
     // A database that cannot be used is logged by the store, which then keeps preferences in memory.
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: a future of a worker would never be ready.
+    platform::AppContext::Current().SetPreferences(platform::SqlitePreferenceStore::Open(database));
+#else
     // Nothing reads a preference before the window is open, so its files open meanwhile.
     try {
         openingPreferences = std::async(std::launch::async, [database]() -> std::unique_ptr<platform::PreferenceStore> {
@@ -158,6 +162,7 @@ void App::SetUpDataFolder() {
     } catch (const std::system_error&) {
         platform::AppContext::Current().SetPreferences(platform::SqlitePreferenceStore::Open(database));
     }
+#endif
 }
 
 void App::UsePreferences() {
