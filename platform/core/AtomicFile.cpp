@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -111,6 +112,17 @@ pid_t TemporaryWriter(const std::string& name) {
     return static_cast<pid_t>(pid);
 }
 
+// A process of the writer's number is running: another copy of the game may be about to rename its
+// file, and then it holds the file's lock. Numbers come round again (a thread of any program may hold a
+// dead writer's), so an unlocked file is left over. A planted link is never opened, and stays.
+bool StillBeingWritten(const std::filesystem::path& temp) {
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
@@ -120,20 +132,25 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         LogError(fmt::format("Cannot write {}: {}; the old file is kept", file.string(), std::strerror(errno)));
         return false;
     }
+    // Held until the file has replaced the target: the next start of another copy of the game sees it
+    // is being written, whatever became of the number in its name.
+    ::flock(fd, LOCK_EX);
     const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
     const int savedErrno = errno;
-    ::close(fd);
     if (!written) {
         LogError(fmt::format("Cannot write {}: {}; the old file is kept", file.string(), std::strerror(savedErrno)));
         ::unlink(temp.c_str());
+        ::close(fd);
         return false;
     }
     if (Hook()) Hook()();
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         LogError(fmt::format("Cannot replace {}: {}; the old file is kept", file.string(), std::strerror(errno)));
         ::unlink(temp.c_str());
+        ::close(fd);
         return false;
     }
+    ::close(fd);
     FlushFolderOf(file);
     return true;
 }
@@ -160,8 +177,8 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const pid_t writer = TemporaryWriter(entry.path().filename().string());
         if (writer == 0) continue;
-        // A writer still running (another copy of the game) may be about to rename its file.
-        if (writer != ::getpid() && (::kill(writer, 0) == 0 || errno == EPERM)) continue;
+        if (writer != ::getpid() && (::kill(writer, 0) == 0 || errno == EPERM) && StillBeingWritten(entry.path()))
+            continue;
         std::error_code removeError;
         const auto kind = entry.symlink_status(removeError).type();
         if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::symlink) continue;

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,7 +70,8 @@ TEST_F(AtomicFile, LinkPlantedAtTheTargetIsReplacedNotFollowed) {
     EXPECT_EQ(ReadWholeFile(folder / "RankData.xml"), "rank");
 }
 
-// What a killed save leaves behind goes at the next start; a running game's own file stays.
+// What a killed save leaves behind goes at the next start, even when its writer's number has come round
+// to another process; the file another running copy of the game is writing stays, as does a link.
 TEST_F(AtomicFile, StaleTemporaryFilesAreRemovedAtTheNextStart) {
     BELOTE_SKIP_WITHOUT_FORK();
     const auto folder = platform::DataFolder();
@@ -77,21 +80,49 @@ TEST_F(AtomicFile, StaleTemporaryFilesAreRemovedAtTheNextStart) {
     if (dead == 0) _exit(0);
     waitpid(dead, nullptr, 0);
     const std::string deadTemp = "GameSetting.xml.tmp-" + std::to_string(dead) + "-00000000000000ab";
-    const std::string liveTemp = "GameSetting.xml.tmp-1-00000000000000cd";  // pid 1 is always running
+    const std::string reusedTemp = "GameSetting.xml.tmp-1-00000000000000cd";  // pid 1 runs, but wrote nothing
     const auto victim = folder / "victim.txt";
     ASSERT_TRUE(WriteFileAtomically(victim, "precious"));
     ASSERT_TRUE(WriteFileAtomically(folder / deadTemp, "half a save"));
-    ASSERT_TRUE(WriteFileAtomically(folder / liveTemp, "another game's save"));
+    ASSERT_TRUE(WriteFileAtomically(folder / reusedTemp, "half a save of long ago"));
     const std::string deadLink = "RankData.xml.tmp-" + std::to_string(dead) + "-00000000000000ef";
     std::filesystem::create_symlink(victim, folder / deadLink);
+    const std::string liveLink = "RankData.xml.tmp-1-00000000000000ee";
+    std::filesystem::create_symlink(victim, folder / liveLink);
     ASSERT_TRUE(WriteFileAtomically(folder / "notes.tmp-backup", "not ours"));
 
-    EXPECT_EQ(platform::RemoveStaleTemporaryFiles(folder), 2);
+    // Another copy of the game, in the middle of writing its save.
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    const std::string liveTemp =
+        "GameSetting.xml.tmp-" + std::to_string(writer == 0 ? getpid() : writer) + "-00000000000000aa";
+    if (writer == 0) {
+        const int fd = ::open((folder / liveTemp).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(done[0], &c, 1);
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+
+    EXPECT_EQ(platform::RemoveStaleTemporaryFiles(folder), 3);
     EXPECT_FALSE(std::filesystem::exists(folder / deadTemp));
+    EXPECT_FALSE(std::filesystem::exists(folder / reusedTemp));
     EXPECT_FALSE(std::filesystem::is_symlink(folder / deadLink));
     EXPECT_TRUE(std::filesystem::exists(folder / liveTemp));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / liveLink));
     EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp-backup"));
     EXPECT_EQ(ReadWholeFile(victim), "precious");
+
+    (void)!::write(done[1], "x", 1);
+    waitpid(writer, nullptr, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+    EXPECT_EQ(platform::RemoveStaleTemporaryFiles(folder), 1) << "its writer gone, the file goes";
 }
 
 TEST_F(AtomicFile, ABatchFlushesEachFolderOnceAsTheOutermostBatchCloses) {
