@@ -1,10 +1,16 @@
 #include "platform/sdl/SdlPicturePrefetch.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -52,6 +58,16 @@ struct Job {
     std::promise<SDL_Surface*> decoded;
 };
 
+// The cores this process may run on: its affinity, which a launcher or the system may have narrowed.
+unsigned UsableCores() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<unsigned>(CPU_COUNT(&allowed));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 void Work(std::vector<Job> jobs) {
     for (Job& job : jobs) job.decoded.set_value(LoadPictureForTexture(job.file));
     // SDL keeps the error text of a failed decode per thread, and only its own threads free theirs.
@@ -79,12 +95,13 @@ std::vector<std::string> ReadNote() {
 
 }  // namespace
 
-void Start() {
+void Start(unsigned cores) {
 #ifndef __EMSCRIPTEN__
     State& state = Current();
     state.noted = ReadNote();
-    // Two workers, the cloth on one and the pictures with alpha on the other: more threads only fight
-    // the main thread, which is opening the window meanwhile, for the process's memory map.
+    // The cloth on one worker and the pictures with alpha on another; with fewer than three cores one
+    // worker takes them all in turn, as the second would take the core of the main thread, which opens
+    // the window meanwhile. More workers only fight it for the memory they all fill.
     std::vector<Job> opaque, seeThrough;
     for (const std::string& path : state.noted) {
         // Only the game's own resources are read, whatever the note says.
@@ -93,6 +110,10 @@ void Start() {
         Job job{file->string(), {}};
         state.decoding.emplace(path, job.decoded.get_future());
         (PictureKindOf(job.file) == PictureKind::Jpeg ? opaque : seeThrough).push_back(std::move(job));
+    }
+    if ((cores > 0 ? cores : UsableCores()) < 3) {
+        std::move(seeThrough.begin(), seeThrough.end(), std::back_inserter(opaque));
+        seeThrough.clear();
     }
     // Each list keeps the note's order, which is the order the first frame draws them in.
     for (std::vector<Job>* jobs : {&opaque, &seeThrough}) {

@@ -21,8 +21,9 @@ inline constexpr const char* DefaultNote = "Configurations/FirstFramePictures";
 inline constexpr std::size_t MaxPictures = 16;
 
 // Starts decoding the pictures of the last launch's first frame; nothing when threads are not
-// available (the web build) or there is no note.
-void Start();
+// available (the web build) or there is no note. cores: how many the workers are planned for; 0 asks
+// the system what this process may use.
+void Start(unsigned cores = 0);
 // The picture decoded ahead for a resource path, waiting for it if it is still being decoded; the
 // caller owns it. Null when it was not decoded ahead, or could not be.
 SDL_Surface* Take(std::string_view resourcePath);

@@ -53,21 +53,25 @@ TEST_F(PicturePrefetch, TheNotedPicturesAreTakenOnceAndNothingElse) {
     const std::string outside = (DataFolder() / "res" / "Art" / "Badge.png").string();  // absolute: refused
     std::ofstream(Note()) << "Art/Cloth.jpg\n\nArt/Badge\nArt/Missing.png\nArt/Broken.png\n../res/Art/Badge.png\n"
                           << outside << "\n";
-    picture_prefetch::Start();
-
-    SDL_Surface* cloth = picture_prefetch::Take("Art/Cloth.jpg");
-    ASSERT_NE(cloth, nullptr);
-    EXPECT_EQ(cloth->w, 64);
-    EXPECT_EQ(cloth->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888)) << "ready for the texture";
-    SDL_FreeSurface(cloth);
-    EXPECT_EQ(picture_prefetch::Take("Art/Cloth.jpg"), nullptr) << "taken once";
-    SDL_Surface* badge = picture_prefetch::Take("Art/Badge");
-    ASSERT_NE(badge, nullptr);
-    EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(badge->format->format)) << "pictures with alpha keep it";
-    SDL_FreeSurface(badge);
-    for (const std::string& path : {std::string("Art/Missing.png"), std::string("Art/Broken.png"),
-                                    std::string("../res/Art/Badge.png"), outside, std::string("Art/Unlisted.png")})
-        EXPECT_EQ(picture_prefetch::Take(path), nullptr) << path;
+    // One worker for everything on a small machine, two from three cores on.
+    for (const unsigned cores : {1u, 2u, 3u, 8u}) {
+        SCOPED_TRACE(std::to_string(cores) + " cores");
+        picture_prefetch::Start(cores);
+        SDL_Surface* cloth = picture_prefetch::Take("Art/Cloth.jpg");
+        ASSERT_NE(cloth, nullptr);
+        EXPECT_EQ(cloth->w, 64);
+        EXPECT_EQ(cloth->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888)) << "ready for the texture";
+        SDL_FreeSurface(cloth);
+        EXPECT_EQ(picture_prefetch::Take("Art/Cloth.jpg"), nullptr) << "taken once";
+        SDL_Surface* badge = picture_prefetch::Take("Art/Badge");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(badge->format->format)) << "pictures with alpha keep it";
+        SDL_FreeSurface(badge);
+        for (const std::string& path : {std::string("Art/Missing.png"), std::string("Art/Broken.png"),
+                                        std::string("../res/Art/Badge.png"), outside, std::string("Art/Unlisted.png")})
+            EXPECT_EQ(picture_prefetch::Take(path), nullptr) << path;
+        picture_prefetch::Discard();
+    }
 }
 
 TEST_F(PicturePrefetch, TheFirstFrameNotesWhatItDrewAndTheSameNoteIsNotRewritten) {
