@@ -14,6 +14,7 @@
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/PictureFiles.h"
 #include "shell/themes/SpriteDataTable.h"
 #include "shell/themes/SpriteManger.h"
 
@@ -54,7 +55,7 @@ public:
         auto it = pictures.find(sprite.texture);
         if (it == pictures.end()) {
             const auto file = platform::Resources().Root() / sprite.texture;
-            SurfacePtr loaded(platform::LoadPicture(file.string().c_str()));
+            SurfacePtr loaded(platform::LoadPictureForTexture(file.string()));
             if (loaded) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
             it = pictures.emplace(sprite.texture, std::move(loaded)).first;
         }

@@ -11,6 +11,7 @@
 #include "platform/engine/HeadlessDevice.h"
 #include "platform/engine/SilentAudio.h"
 #include "platform/sdl/ImageLibrary.h"
+#include "platform/sdl/PictureFiles.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlTextMeasurer.h"
@@ -190,7 +191,7 @@ long long SdlBackend::Run(long long maxFrames) {
 
 void SdlBackend::SetWindowIcon() {
     const auto file = Resources().Find(AppIconPicture);
-    SDL_Surface* icon = file ? LoadPicture(file->string().c_str()) : nullptr;
+    SDL_Surface* icon = file ? LoadPictureForTexture(file->string()) : nullptr;
     if (!icon) {
         LogWarning(fmt::format("The window keeps the system's icon: \"{}\" cannot be read", AppIconPicture));
         return;
