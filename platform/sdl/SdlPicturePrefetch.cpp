@@ -126,6 +126,8 @@ void Start(unsigned cores) {
             LogWarning(fmt::format("Pictures are not decoded ahead: {}", e.what()));
         }
     }
+#else
+    (void)cores;  // no workers to plan
 #endif
 }
 
