@@ -28,35 +28,7 @@ bool IsOpaque(const SDL_Surface* surface) {
 
 }  // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {
-    SDL_RendererInfo info{};
-    software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
-// The software renderer's texture is its own pixel memory: the decoded pixels are converted straight
-// into it, where SDL_CreateTextureFromSurface would first convert into a copy as large (for a 1920x1080
-// cloth, 8 MB zeroed and faulted in for nothing). A GPU renderer would keep a streaming texture's
-// pixels twice, so it keeps the usual path.
-SDL_Texture* SdlTextureCache::TextureStraightFrom(SDL_Surface* surface) {
-    // Only opaque true-colour pictures (the cloths): SDL's own path gives them this same format, and
-    // pictures with alpha are taken as they are, without a conversion to spare.
-    if (surface->format->palette || SDL_HasColorKey(surface) || SDL_ISPIXELFORMAT_ALPHA(surface->format->format))
-        return nullptr;
-    constexpr Uint32 format = SDL_PIXELFORMAT_RGB888;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-    if (!texture) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    bool converted = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-    if (converted) {
-        converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                                      format, pixels, pitch) == 0;
-        SDL_UnlockTexture(texture);
-    }
-    if (converted) return texture;
-    SDL_DestroyTexture(texture);
-    return nullptr;
-}
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
 SdlTextureCache::~SdlTextureCache() {
     Clear();
@@ -141,8 +113,8 @@ const SdlTextureCache::Entry& SdlTextureCache::Load(std::string_view resourcePat
     if (!file) {
         LogWarning(fmt::format("Picture \"{}\" not found; drawing nothing in its place", resourcePath));
     } else if (SDL_Surface* surface = Decoded(resourcePath, *file)) {
-        entry.texture = software ? TextureStraightFrom(surface) : nullptr;
-        if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        // Decoded in the format the texture takes, so SDL makes it with a plain copy.
+        entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
         entry.width = surface->w;
         entry.height = surface->h;
         entry.opaque = IsOpaque(surface);

@@ -51,12 +51,10 @@ private:
     const Entry& Load(std::string_view resourcePath, bool smallerCopy = false);
     // Lowest first; looked up once a picture (one folder listing for each folder).
     const std::vector<SmallerCopy>& SmallerCopiesOf(std::string_view resourcePath);
-    SDL_Texture* TextureStraightFrom(SDL_Surface* surface);
     // Decoded ahead on a worker (picture_prefetch) or now.
     SDL_Surface* Decoded(std::string_view resourcePath, const std::filesystem::path& file);
 
     SDL_Renderer* renderer;
-    bool software = false;  // textures are plain memory: decoded pixels go straight into them
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, std::vector<SmallerCopy>, std::less<>> smallerCopies;
     std::map<std::string, std::vector<std::string>, std::less<>> folderFiles;
