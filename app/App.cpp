@@ -33,6 +33,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/templates/TemplateLoader.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/LargeBuffers.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenPicture.h"
 #include "platform/sdl/SdlPicturePrefetch.h"
@@ -87,6 +88,7 @@ App::~App() {
 }
 
 int App::Run(int argc, char** argv) {
+    platform::UseHugePagesForLargeBuffers();  // before SDL's first allocation
     if (auto exitCode = ParseAppOptions(argc, argv, options)) return *exitCode;
     SetUpContext();
     if (options.gallery || options.simulate || options.games) {
