@@ -12,6 +12,7 @@
 #include "platform/engine/render/WindowBleed.h"
 #include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/SdlPicturePrefetch.h"
+#include "platform/sdl/SoftwareTriangles.h"
 
 namespace platform {
 namespace {
@@ -31,9 +32,9 @@ float ElementScale(const Transform2D& world) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer_) : renderer(renderer_), textures(renderer_), texts(renderer_) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 &&
-        ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string_view(info.name) == "software") &&
-        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
+    software = SDL_GetRendererInfo(renderer, &info) == 0 &&
+               ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string_view(info.name) == "software");
+    if (software && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0)
         scaledCopies = std::make_unique<SdlScaledCopies>(renderer);
 }
 
@@ -216,8 +217,15 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
         const Vec2 p = screen.CanvasToWindow(v.position);
         vertices.push_back({{p.x, p.y}, tint, {v.uv.x, v.uv.y}});
     }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), m.indices.data(),
-                       static_cast<int>(m.indices.size()));
+    const std::vector<int>* drawn = &m.indices;
+    if (software && texture) {
+        int tw = 1, th = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SplitForSoftwareTriangles(vertices, m.indices, tw, th, triangles);
+        drawn = &triangles;
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), drawn->data(),
+                       static_cast<int>(drawn->size()));
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c, const CanvasScaler& screen) {

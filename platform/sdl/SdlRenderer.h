@@ -53,8 +53,10 @@ private:
     SdlTextCache texts;
     // Only without a GPU: there scaling costs every pixel of every frame; with one it is free.
     std::unique_ptr<SdlScaledCopies> scaledCopies;
+    bool software = false;  // SDL's own rasteriser, whose large textured triangles must be split
     ImageMesh mesh;
     std::vector<SDL_Vertex> vertices;
+    std::vector<int> triangles;
     SDL_Texture* white = nullptr;
     int frames = 0;
 };
