@@ -97,7 +97,11 @@ TEST_F(PictureFiles, WhatCannotBeReadIsNullWithAReason) {
     std::ofstream(Made("Empty.jpg"));
     const std::string jpeg = ReadWholeFile(Resources().Find("Art/Themes/BGImage0@720.jpg").value()).value();
     std::ofstream(Made("Cut.jpg"), std::ios::binary) << jpeg.substr(0, jpeg.size() / 2);
-    for (const char* name : {"Garbage.png", "Garbage.jpg", "Empty.jpg", "Missing.png", "Missing.jpg"}) {
+    const std::string png = ReadWholeFile(Resources().Find("Art/Interface/LobbyGlow@467.png").value()).value();
+    std::ofstream(Made("Cut.png"), std::ios::binary) << png.substr(0, png.size() / 2);
+    std::ofstream(Made("Header.png"), std::ios::binary) << png.substr(0, 40);
+    for (const char* name :
+         {"Garbage.png", "Garbage.jpg", "Empty.jpg", "Missing.png", "Missing.jpg", "Cut.png", "Header.png"}) {
         SCOPED_TRACE(name);
         SDL_ClearError();
         EXPECT_EQ(LoadPictureForTexture(Made(name).string()), nullptr);
