@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -119,6 +120,44 @@ void BM_BareSdlStart(benchmark::State& state) {
     Measure(state, {BELOTE_BARE_START, Resources() + "/Fonts/DejaVuSans.ttf"});
 }
 BENCHMARK(BM_BareSdlStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The bound itself: the returning game and the bare start launched in turn, so that both meet the same
+// moments of a busy machine, and the medians of their first frames, which one slow launch does not
+// move. "ratio" is the game's median over the bare one's.
+void BM_GameAgainstBareStart(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "belote-startup-bench";
+    std::filesystem::create_directories(data);
+    const std::vector<std::string> game = {Game(),      "--frames",   "1",          "--resources",
+                                           Resources(), "--data-dir", data.string()};
+    const std::vector<std::string> bare = {BELOTE_BARE_START, Resources() + "/Fonts/DejaVuSans.ttf"};
+    std::vector<double> gameMs, bareMs;
+    for (auto _ : state) {
+        double first = 0, cpu = 0;
+        if (!Launch(bare, "First frame drawn", first, cpu)) {
+            state.SkipWithError("cannot run the bare start");
+            return;
+        }
+        bareMs.push_back(first * 1000);
+        first = 0;
+        if (!Launch(game, "First frame drawn", first, cpu)) {
+            state.SkipWithError("cannot run the game to its first frame");
+            return;
+        }
+        gameMs.push_back(first * 1000);
+    }
+    const double gameMedian = Median(gameMs), bareMedian = Median(bareMs);
+    state.counters["game_ms"] = gameMedian;
+    state.counters["bare_ms"] = bareMedian;
+    state.counters["ratio"] = bareMedian > 0 ? gameMedian / bareMedian : 0;
+}
+BENCHMARK(BM_GameAgainstBareStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 
 }  // namespace
 
