@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/input/Raycaster.h"
+#include "platform/time/MainLoop.h"
 #include "platform/time/SequenceScheduler.h"
 #include "shell/ui/UIManager.h"
 
@@ -80,6 +81,9 @@ void AutoPlayer::Start() {
 }
 
 void AutoPlayer::Update(const platform::GameClock&) {
+    // A player at the table: the frames keep coming, as they would under a player's finger, instead of
+    // the slow looks of a table only waiting for a tap.
+    platform::MainLoop().RequestFrame();
     if (acting.IsRunning()) return;
     GameFSM* game = GameFSM::instance;
     TableRound* round = game ? game->Round() : nullptr;

@@ -162,14 +162,18 @@ long long SdlBackend::Run(long long maxFrames) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     constexpr double FrameSeconds = 1.0 / 60;
+    const double displayFrame = DisplayFrameSeconds();
     while (!quit && !Device().QuitRequested()) {
         if (maxFrames > 0 && frames >= maxFrames) break;
-        // Nothing runs on time: sleep until the player does something (no frames, no CPU).
+        // Nothing runs on time: sleep until the player does something (no frames, no CPU), or, while
+        // a condition is watched, until it is time to look at it again.
         if (maxFrames == 0 && (inBackground || !MainLoop().NeedsNextFrame())) {
             SDL_Event e;
-            if (SDL_WaitEvent(&e) && !translator->Translate(e)) HandleWindowEvent(e);
+            const bool watching = !inBackground && MainLoop().IsWatching();
+            const bool woken = watching ? SDL_WaitEventTimeout(&e, WatchMilliseconds) == 1 : SDL_WaitEvent(&e) == 1;
+            if (woken && !translator->Translate(e)) HandleWindowEvent(e);
             if (quit) break;
-            MainLoop().RequestFrame();
+            if (woken) MainLoop().RequestFrame();
             // Nothing was waiting on time while we slept: the sleep is not a frame's worth of motion.
             last = SDL_GetPerformanceCounter();
             if (inBackground) continue;  // drawing while put away is not allowed on phones
@@ -181,12 +185,24 @@ long long SdlBackend::Run(long long maxFrames) {
         // Frames made back to back (the --frames runs) advance by whole display frames.
         MainLoop().Step(maxFrames > 0 ? FrameSeconds : std::max(elapsed, 1e-4));
         if (++frames == 1) SetWindowIcon();  // not worth delaying the first screen for
-        if (!vsync && maxFrames == 0) {
+        if (maxFrames == 0) {
+            // Without vsync, or with one that did not wait (a virtual display, some drivers), the loop
+            // would spin through frames nobody sees: it waits out the rest of the display's frame itself.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < FrameSeconds) SDL_Delay(static_cast<Uint32>((FrameSeconds - spent) * 1000));
+            if (spent < (vsync ? displayFrame / 2 : displayFrame))
+                SDL_Delay(static_cast<Uint32>((displayFrame - spent) * 1000));
         }
     }
     return frames;
+}
+
+double SdlBackend::DisplayFrameSeconds() const {
+    SDL_DisplayMode mode{};
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30 &&
+        mode.refresh_rate <= 500)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;  // the system does not say
 }
 
 void SdlBackend::SetWindowIcon() {

@@ -9,6 +9,7 @@
 
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/time/FrameLoop.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -42,6 +43,7 @@ public:
 
     // A frame step never jumps further than this, however long the loop slept or stalled.
     static constexpr double MaxFrameSeconds = 0.1;
+    static constexpr Uint32 WatchMilliseconds = static_cast<Uint32>(FrameLoop::WatchSeconds * 1000);
     // The window's and taskbar's icon, set once the first frame is on screen.
     static constexpr const char* AppIconPicture = "Art/Interface/AppIcon";
 
@@ -52,6 +54,7 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     void RefreshWindowSize();
     void SetWindowIcon();
+    double DisplayFrameSeconds() const;  // how long the display shows a frame
     // The browser owns the frame loop: it calls BrowserFrame from its animation callback.
     long long RunInBrowser(long long maxFrames);
     void BrowserFrame();
@@ -66,6 +69,7 @@ private:
     bool vsync = false;
     bool sdlStarted = false;
     unsigned long long browserLastCounter = 0;
+    unsigned long long browserLastStep = 0;  // when the browser's last frame was stepped
     long long browserFrames = 0;
     long long browserMaxFrames = 0;
 };

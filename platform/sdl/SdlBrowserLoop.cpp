@@ -37,8 +37,13 @@ void SdlBackend::BrowserFrame() {
         emscripten_cancel_main_loop();
         return;
     }
-    // Nothing on time and nothing done by the player: the page idles without drawing.
-    if (!anyEvent && !MainLoop().NeedsNextFrame()) return;
+    // Nothing on time and nothing done by the player: the page idles without drawing, but for a look at
+    // the watched conditions every so often.
+    const bool watchDue =
+        MainLoop().IsWatching() &&
+        static_cast<double>(now - browserLastStep) / SDL_GetPerformanceFrequency() >= FrameLoop::WatchSeconds;
+    if (!anyEvent && !MainLoop().NeedsNextFrame() && !watchDue) return;
+    browserLastStep = now;
     if (anyEvent) MainLoop().RequestFrame();
     MainLoop().Step(std::clamp(elapsed, 1e-4, MaxFrameSeconds));
     if (++browserFrames == 1)

@@ -17,7 +17,13 @@ void FrameLoop::Remove(int id) {
 
 int FrameLoop::AddBusyCheck(BusyCheck check) {
     const int id = nextId++;
-    checks.push_back({id, std::move(check)});
+    checks.push_back({id, std::move(check), false});
+    return id;
+}
+
+int FrameLoop::AddWatchCheck(BusyCheck check) {
+    const int id = nextId++;
+    checks.push_back({id, std::move(check), true});
     return id;
 }
 
@@ -50,7 +56,11 @@ void FrameLoop::Step(double realSeconds) {
 }
 
 bool FrameLoop::IsBusy() const {
-    return std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.check(); });
+    return std::any_of(checks.begin(), checks.end(), [](const Check& c) { return !c.watch && c.check(); });
+}
+
+bool FrameLoop::IsWatching() const {
+    return std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.watch && c.check(); });
 }
 
 }  // namespace platform

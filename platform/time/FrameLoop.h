@@ -22,12 +22,19 @@ public:
     // A system that has work waiting on time (running tweens, waiting sequences) says so here, so the
     // window loop knows whether it may sleep until the next event.
     int AddBusyCheck(BusyCheck check);
-    void RemoveBusyCheck(int id);
+    // A system whose waiting work only checks a condition each frame (a sequence waiting until
+    // something holds) says so here instead. What it waits for comes from outside the frame's own
+    // timing (a tap, a service's report), so with nothing else busy the window loop checks it every
+    // WatchSeconds rather than drawing every frame for it.
+    int AddWatchCheck(BusyCheck check);
+    void RemoveBusyCheck(int id);  // either kind
+    static constexpr double WatchSeconds = 0.25;
 
     // Advances the clock by realSeconds (game time by realSeconds times the time factor) and runs
     // every phase once. The clock moves after input, so a tap lands on the frame it arrived in.
     void Step(double realSeconds);
     bool IsBusy() const;
+    bool IsWatching() const;
     // Whether the window loop must step again before it may sleep: something is busy, or the last
     // frame began busy or was asked for, since its work (a timer that set a flag, a tapped button)
     // may need one more frame to be seen by the checks that ran before it.
@@ -48,6 +55,7 @@ private:
     struct Check {
         int id;
         BusyCheck check;
+        bool watch;
     };
     GameClock clock;
     std::vector<Entry> entries;

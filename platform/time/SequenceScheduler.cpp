@@ -1,10 +1,10 @@
 #include "platform/time/SequenceScheduler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cassert>
 #include <exception>
-
-#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 #include "platform/time/MainLoop.h"
@@ -40,19 +40,31 @@ void SequenceHandle::Stop() const {
 
 bool SequenceWait::await_ready() const {
     switch (kind) {
-        case SequenceWaitKind::Until: return !predicate || predicate();
-        case SequenceWaitKind::For: return !target.IsRunning();
-        default: return false;
+        case SequenceWaitKind::Until:
+            return !predicate || predicate();
+        case SequenceWaitKind::For:
+            return !target.IsRunning();
+        default:
+            return false;
     }
 }
 
-void SequenceWait::await_suspend(Sequence::Handle waiting) const { Sequences().Suspend(waiting, *this); }
+void SequenceWait::await_suspend(Sequence::Handle waiting) const {
+    Sequences().Suspend(waiting, *this);
+}
 
 SequenceScheduler::SequenceScheduler() {
     FrameLoop& loop = MainLoop();
     sequencesPhaseId = loop.Add(FramePhase::Sequences, [this](const GameClock&) { RunPass(false); });
     endOfFramePhaseId = loop.Add(FramePhase::EndOfFrame, [this](const GameClock&) { RunPass(true); });
-    busyCheckId = loop.AddBusyCheck([this] { return RunningCount() > 0; });
+    // A sequence waiting until a condition holds is only watched (see FrameLoop); one waiting for
+    // another sequence follows that one's kind.
+    busyCheckId = loop.AddBusyCheck([this] {
+        return AnyLive(
+            [](const SequenceTask& t) { return t.wait != SequenceWaitKind::Until && t.wait != SequenceWaitKind::For; });
+    });
+    watchCheckId = loop.AddWatchCheck(
+        [this] { return AnyLive([](const SequenceTask& t) { return t.wait == SequenceWaitKind::Until; }); });
 }
 
 SequenceScheduler::~SequenceScheduler() {
@@ -60,6 +72,7 @@ SequenceScheduler::~SequenceScheduler() {
     loop.Remove(sequencesPhaseId);
     loop.Remove(endOfFramePhaseId);
     loop.RemoveBusyCheck(busyCheckId);
+    loop.RemoveBusyCheck(watchCheckId);
     ++busyDepth;
     for (std::size_t i = 0; i < tasks.size(); ++i) Destroy(*tasks[i]);
     --busyDepth;
@@ -110,6 +123,13 @@ bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
     return task && !task->stopRequested && !task->owner.Ended();
 }
 
+template <class Kind>
+bool SequenceScheduler::AnyLive(Kind kind) const {
+    return std::any_of(tasks.begin(), tasks.end(), [&kind](const auto& t) {
+        return !t->finished && !t->stopRequested && !t->owner.Ended() && kind(*t);
+    });
+}
+
 int SequenceScheduler::RunningCount() const {
     return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const auto& t) {
         return !t->finished && !t->stopRequested && !t->owner.Ended();
@@ -138,18 +158,25 @@ void SequenceScheduler::Suspend(Sequence::Handle waiting, const SequenceWait& wa
                 task->frame = loop.FrameCount();
                 break;
             }
-            task->until = (wait.kind == SequenceWaitKind::GameSeconds ? loop.Clock().GameTime()
-                                                                       : loop.Clock().RealTime()) +
-                          wait.seconds;
+            task->until =
+                (wait.kind == SequenceWaitKind::GameSeconds ? loop.Clock().GameTime() : loop.Clock().RealTime()) +
+                wait.seconds;
             break;
-        case SequenceWaitKind::NextFrame: task->frame = loop.FrameCount(); break;
+        case SequenceWaitKind::NextFrame:
+            task->frame = loop.FrameCount();
+            break;
         case SequenceWaitKind::EndOfFrame:
             // Between frames, or already at this frame's end, the next end of frame is the next frame's.
             task->frame = lastEndOfFramePass == loop.FrameCount() ? loop.FrameCount() + 1 : loop.FrameCount();
             break;
-        case SequenceWaitKind::Until: task->predicate = wait.predicate; break;
-        case SequenceWaitKind::For: task->target = wait.target; break;
-        case SequenceWaitKind::None: break;
+        case SequenceWaitKind::Until:
+            task->predicate = wait.predicate;
+            break;
+        case SequenceWaitKind::For:
+            task->target = wait.target;
+            break;
+        case SequenceWaitKind::None:
+            break;
     }
 }
 
@@ -188,9 +215,12 @@ bool SequenceScheduler::IsDue(SequenceTask& task, bool endOfFrame) {
     const FrameLoop& loop = MainLoop();
     if (endOfFrame) return task.wait == SequenceWaitKind::EndOfFrame && task.frame <= loop.FrameCount();
     switch (task.wait) {
-        case SequenceWaitKind::GameSeconds: return loop.Clock().GameTime() + kTimeSlack >= task.until;
-        case SequenceWaitKind::RealSeconds: return loop.Clock().RealTime() + kTimeSlack >= task.until;
-        case SequenceWaitKind::NextFrame: return loop.FrameCount() > task.frame;
+        case SequenceWaitKind::GameSeconds:
+            return loop.Clock().GameTime() + kTimeSlack >= task.until;
+        case SequenceWaitKind::RealSeconds:
+            return loop.Clock().RealTime() + kTimeSlack >= task.until;
+        case SequenceWaitKind::NextFrame:
+            return loop.FrameCount() > task.frame;
         case SequenceWaitKind::Until:
             try {
                 return !task.predicate || task.predicate();
@@ -200,9 +230,11 @@ bool SequenceScheduler::IsDue(SequenceTask& task, bool endOfFrame) {
                 Destroy(task);
                 return false;
             }
-        case SequenceWaitKind::For: return !IsRunning(task.target);
+        case SequenceWaitKind::For:
+            return !IsRunning(task.target);
         case SequenceWaitKind::EndOfFrame:
-        case SequenceWaitKind::None: return false;
+        case SequenceWaitKind::None:
+            return false;
     }
     return false;
 }
@@ -219,8 +251,8 @@ void SequenceScheduler::Resume(SequenceTask& task) {
         Destroy(task);
     } else if (task.root.done()) {
         if (task.root.promise().exception)
-            LogError(fmt::format("Sequence {} ended by an exception: {}", task.id,
-                                 Describe(task.root.promise().exception)));
+            LogError(
+                fmt::format("Sequence {} ended by an exception: {}", task.id, Describe(task.root.promise().exception)));
         Destroy(task);
     }
     --busyDepth;
@@ -242,8 +274,7 @@ void SequenceScheduler::Destroy(SequenceTask& task) {
 
 void SequenceScheduler::Reap() {
     if (busyDepth > 0) return;
-    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& t) { return t->finished; }),
-                tasks.end());
+    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& t) { return t->finished; }), tasks.end());
 }
 
 SequenceTask* SequenceScheduler::Find(SequenceHandle handle) const {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/core/AppContext.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/time/SequenceScheduler.h"
 #include "tests/support/FreshApp.h"
 
 using platform::LogCapture;
@@ -150,6 +152,69 @@ TEST_F(CommandLine, ClosingTheWindowEndsTheLoop) {
     ASSERT_EQ(SDL_PushEvent(&close), 1);
     EXPECT_LE(backend->Run(0), 1);
     EXPECT_TRUE(backend->QuitRequested());
+}
+
+platform::Sequence QuitAtTheSixthLook(int& looks) {
+    co_await platform::WaitUntil([&looks] { return ++looks >= 6; });
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+// Waiting only for a condition, the loop looks at it now and then by itself, with no event to wake
+// it, and sleeps in between instead of drawing frame after frame.
+TEST_F(CommandLine, AWatchedConditionIsLookedAtWithoutEventsOrFramesInBetween) {
+    platform::SdlBackendOptions options;
+    options.sound = false;
+    options.hidden = true;
+    auto backend = platform::SdlBackend::Create(options);
+    ASSERT_NE(backend, nullptr);
+    int looks = 0;
+    platform::Sequences().Start(QuitAtTheSixthLook(looks));
+    // Should the loop never look again, this ends it instead of hanging the test.
+    static std::atomic<bool> gaveUp;
+    gaveUp = false;
+    const SDL_TimerID net = SDL_AddTimer(
+        20000,
+        [](Uint32, void*) -> Uint32 {
+            gaveUp = true;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return 0;
+        },
+        nullptr);
+    const Uint64 start = SDL_GetTicks64();
+    const long long frames = backend->Run(0);
+    const double seconds = static_cast<double>(SDL_GetTicks64() - start) / 1000;
+    SDL_RemoveTimer(net);
+    EXPECT_FALSE(gaveUp) << "the condition was not looked at again without an event";
+    EXPECT_EQ(looks, 6);
+    EXPECT_LE(frames, looks + 3) << "frames were drawn without a look at the condition";
+    // Five looks a frame apart would take a twelfth of a second; even woken twice by window events,
+    // the loop slept through at least two of its pauses.
+    EXPECT_GE(seconds, 2 * platform::FrameLoop::WatchSeconds) << "the loop looked at the condition every frame";
+}
+
+platform::Sequence QuitAfterHalfASecond() {
+    co_await platform::WaitRealSeconds(0.5);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+// SDL's dummy display claims vsync and never waits, like some virtual displays: the loop paces the
+// frames itself instead of spinning through thousands nobody sees.
+TEST_F(CommandLine, FramesKeepTheDisplaysPaceWhenVsyncDoesNotWait) {
+    platform::SdlBackendOptions options;
+    options.sound = false;
+    options.hidden = true;
+    auto backend = platform::SdlBackend::Create(options);
+    ASSERT_NE(backend, nullptr);
+    platform::Sequences().Start(QuitAfterHalfASecond());
+    const long long frames = backend->Run(0);
+    EXPECT_GT(frames, 5);
+    EXPECT_LT(frames, 60) << "half a second at 60 frames a second is 30 frames";
 }
 
 // SIGTERM (a system shutting down, a task manager) ends the loop as the close button does.

@@ -1,5 +1,3 @@
-#include "platform/time/SequenceScheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/time/MainLoop.h"
+#include "platform/time/SequenceScheduler.h"
 #include "tests/support/FreshApp.h"
 
 namespace {
@@ -18,6 +17,7 @@ using platform::NextFrame;
 using platform::Sequence;
 using platform::SequenceHandle;
 using platform::Sequences;
+using platform::SequenceWait;
 using platform::WaitFor;
 using platform::WaitRealSeconds;
 using platform::WaitSeconds;
@@ -325,6 +325,30 @@ TEST_F(SequenceSchedulerTest, BusyWhileAnySequenceWaits) {
     EXPECT_TRUE(MainLoop().IsBusy());
     handle.Stop();
     EXPECT_FALSE(MainLoop().IsBusy());
+}
+
+Sequence WaitsFor(SequenceWait wait) {
+    co_await wait;
+}
+
+// A condition is only watched: the window loop may sleep between looks at it. Waits on time and
+// frames keep the frames coming, and a wait for another sequence is whatever that one's wait is.
+TEST_F(SequenceSchedulerTest, AConditionIsWatchedWhileTimeAndFramesKeepTheLoopBusy) {
+    auto condition = Sequences().Start(WaitsFor(WaitUntil([] { return false; })));
+    EXPECT_FALSE(MainLoop().IsBusy());
+    EXPECT_TRUE(MainLoop().IsWatching());
+    auto follower = Sequences().Start(WaitsFor(WaitFor(condition)));
+    EXPECT_FALSE(MainLoop().IsBusy());
+    for (SequenceWait wait : {WaitSeconds(1), WaitRealSeconds(1), NextFrame(), EndOfFrame()}) {
+        auto timed = Sequences().Start(WaitsFor(wait));
+        EXPECT_TRUE(MainLoop().IsBusy()) << static_cast<int>(wait.kind);
+        timed.Stop();
+    }
+    EXPECT_FALSE(MainLoop().IsBusy());
+    condition.Stop();
+    Step();
+    EXPECT_FALSE(MainLoop().IsWatching());
+    EXPECT_FALSE(follower.IsRunning());
 }
 
 TEST_F(SequenceSchedulerTest, ResettingTheAppFreesEveryFrame) {
