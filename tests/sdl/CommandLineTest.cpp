@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "app/App.h"
@@ -139,11 +140,21 @@ TEST_F(CommandLine, TemporaryDataFolderOnlyWhenNeededAndGoneAtExit) {
 }
 
 // The close button ends the loop within the frame it arrives in.
-TEST_F(CommandLine, ClosingTheWindowEndsTheLoop) {
+std::unique_ptr<platform::SdlBackend> HiddenWindow() {
     platform::SdlBackendOptions options;
     options.sound = false;
     options.hidden = true;
-    auto backend = platform::SdlBackend::Create(options);
+    return platform::SdlBackend::Create(options);
+}
+
+void PushQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+TEST_F(CommandLine, ClosingTheWindowEndsTheLoop) {
+    auto backend = HiddenWindow();
     ASSERT_NE(backend, nullptr);
     backend->StepFrame(1.0 / 60);
     SDL_Event close{};
@@ -156,18 +167,13 @@ TEST_F(CommandLine, ClosingTheWindowEndsTheLoop) {
 
 platform::Sequence QuitAtTheSixthLook(int& looks) {
     co_await platform::WaitUntil([&looks] { return ++looks >= 6; });
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    PushQuit();
 }
 
 // Waiting only for a condition, the loop looks at it now and then by itself, with no event to wake
 // it, and sleeps in between instead of drawing frame after frame.
 TEST_F(CommandLine, AWatchedConditionIsLookedAtWithoutEventsOrFramesInBetween) {
-    platform::SdlBackendOptions options;
-    options.sound = false;
-    options.hidden = true;
-    auto backend = platform::SdlBackend::Create(options);
+    auto backend = HiddenWindow();
     ASSERT_NE(backend, nullptr);
     int looks = 0;
     platform::Sequences().Start(QuitAtTheSixthLook(looks));
@@ -178,9 +184,7 @@ TEST_F(CommandLine, AWatchedConditionIsLookedAtWithoutEventsOrFramesInBetween) {
         20000,
         [](Uint32, void*) -> Uint32 {
             gaveUp = true;
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
+            PushQuit();
             return 0;
         },
         nullptr);
@@ -198,18 +202,13 @@ TEST_F(CommandLine, AWatchedConditionIsLookedAtWithoutEventsOrFramesInBetween) {
 
 platform::Sequence QuitAfterHalfASecond() {
     co_await platform::WaitRealSeconds(0.5);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    PushQuit();
 }
 
 // SDL's dummy display claims vsync and never waits, like some virtual displays: the loop paces the
 // frames itself instead of spinning through thousands nobody sees.
 TEST_F(CommandLine, FramesKeepTheDisplaysPaceWhenVsyncDoesNotWait) {
-    platform::SdlBackendOptions options;
-    options.sound = false;
-    options.hidden = true;
-    auto backend = platform::SdlBackend::Create(options);
+    auto backend = HiddenWindow();
     ASSERT_NE(backend, nullptr);
     platform::Sequences().Start(QuitAfterHalfASecond());
     const long long frames = backend->Run(0);
@@ -219,10 +218,7 @@ TEST_F(CommandLine, FramesKeepTheDisplaysPaceWhenVsyncDoesNotWait) {
 
 // SIGTERM (a system shutting down, a task manager) ends the loop as the close button does.
 TEST_F(CommandLine, SigtermEndsTheLoop) {
-    platform::SdlBackendOptions options;
-    options.sound = false;
-    options.hidden = true;
-    auto backend = platform::SdlBackend::Create(options);
+    auto backend = HiddenWindow();
     ASSERT_NE(backend, nullptr);
     backend->StepFrame(1.0 / 60);
     ASSERT_EQ(std::raise(SIGTERM), 0);
