@@ -28,7 +28,7 @@ public:
     // WatchSeconds rather than drawing every frame for it.
     int AddWatchCheck(BusyCheck check);
     void RemoveBusyCheck(int id);  // either kind
-    static constexpr double WatchSeconds = 0.25;
+    static constexpr double WatchSeconds = 0.5;
 
     // Advances the clock by realSeconds (game time by realSeconds times the time factor) and runs
     // every phase once. The clock moves after input, so a tap lands on the frame it arrived in.
