@@ -13,7 +13,8 @@
 namespace platform {
 namespace {
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+// Desktop Linux only: phones keep the C library's allocator (older Android has no aligned_alloc).
+#if defined(__linux__) && !defined(__ANDROID__) && defined(MADV_HUGEPAGE)
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 
 void* Allocate(std::size_t size) {
@@ -47,7 +48,7 @@ void Free(void* block) {
 }  // namespace
 
 void UseHugePagesForLargeBuffers() {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__) && !defined(__ANDROID__) && defined(MADV_HUGEPAGE)
     SDL_SetMemoryFunctions(Allocate, AllocateZeroed, Resize, Free);
 #endif
 }
