@@ -3,8 +3,8 @@
 // jpeglib.h wants FILE and size_t declared before it.
 #include <jpeglib.h>
 
-#include <memory>
 
+#include "platform/sdl/PictureFileOpen.h"
 #include "platform/sdl/PictureFiles.h"
 
 namespace platform {
@@ -24,10 +24,6 @@ struct ErrorJump {
 }
 
 void Quiet(j_common_ptr, int) {}  // warnings (a damaged end of file) keep what was decoded
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // Only plain data lives between setjmp and a possible longjmp: nothing with a destructor is skipped.
 SDL_Surface* Decode(std::FILE* in, jpeg_decompress_struct& info, ErrorJump& error) {
@@ -63,11 +59,8 @@ SDL_Surface* Decode(std::FILE* in, jpeg_decompress_struct& info, ErrorJump& erro
 }  // namespace
 
 SDL_Surface* LoadJpegAsXrgb(const std::string& file) {
-    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
-    if (!in) {
-        SDL_SetError("cannot open %s", file.c_str());
-        return nullptr;
-    }
+    const PictureFile in = OpenPictureFile(file);
+    if (!in) return nullptr;
     jpeg_decompress_struct info{};
     ErrorJump error{};
     info.err = jpeg_std_error(&error.manager);

@@ -3,8 +3,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "platform/sdl/PictureFileOpen.h"
 #include "platform/sdl/PictureFiles.h"
 
 namespace platform {
@@ -23,10 +23,6 @@ struct ErrorJump {
 }
 
 void Quiet(png_structp, png_const_charp) {}  // warnings (an unknown chunk, a bad gamma) keep the picture
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // The palette as pixels of the surface: each index becomes its colour in one lookup, where libpng
 // would expand, swap and pad every pixel in three passes. Indices past the palette are black, as libpng
@@ -115,11 +111,8 @@ SDL_Surface* Decode(std::FILE* in, png_structp png, png_infop info, ErrorJump& e
 }  // namespace
 
 SDL_Surface* LoadPngAs32Bit(const std::string& file) {
-    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
-    if (!in) {
-        SDL_SetError("cannot open %s", file.c_str());
-        return nullptr;
-    }
+    const PictureFile in = OpenPictureFile(file);
+    if (!in) return nullptr;
     ErrorJump error{};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, JumpBack, Quiet);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
