@@ -3,7 +3,6 @@
 // jpeglib.h wants FILE and size_t declared before it.
 #include <jpeglib.h>
 
-
 #include "platform/sdl/PictureFileOpen.h"
 #include "platform/sdl/PictureFiles.h"
 
