@@ -1,10 +1,10 @@
 #include "platform/time/SequenceScheduler.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cassert>
 #include <exception>
+
+#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 #include "platform/time/MainLoop.h"
@@ -40,18 +40,13 @@ void SequenceHandle::Stop() const {
 
 bool SequenceWait::await_ready() const {
     switch (kind) {
-        case SequenceWaitKind::Until:
-            return !predicate || predicate();
-        case SequenceWaitKind::For:
-            return !target.IsRunning();
-        default:
-            return false;
+        case SequenceWaitKind::Until: return !predicate || predicate();
+        case SequenceWaitKind::For: return !target.IsRunning();
+        default: return false;
     }
 }
 
-void SequenceWait::await_suspend(Sequence::Handle waiting) const {
-    Sequences().Suspend(waiting, *this);
-}
+void SequenceWait::await_suspend(Sequence::Handle waiting) const { Sequences().Suspend(waiting, *this); }
 
 SequenceScheduler::SequenceScheduler() {
     FrameLoop& loop = MainLoop();
@@ -158,25 +153,18 @@ void SequenceScheduler::Suspend(Sequence::Handle waiting, const SequenceWait& wa
                 task->frame = loop.FrameCount();
                 break;
             }
-            task->until =
-                (wait.kind == SequenceWaitKind::GameSeconds ? loop.Clock().GameTime() : loop.Clock().RealTime()) +
-                wait.seconds;
+            task->until = (wait.kind == SequenceWaitKind::GameSeconds ? loop.Clock().GameTime()
+                                                                       : loop.Clock().RealTime()) +
+                          wait.seconds;
             break;
-        case SequenceWaitKind::NextFrame:
-            task->frame = loop.FrameCount();
-            break;
+        case SequenceWaitKind::NextFrame: task->frame = loop.FrameCount(); break;
         case SequenceWaitKind::EndOfFrame:
             // Between frames, or already at this frame's end, the next end of frame is the next frame's.
             task->frame = lastEndOfFramePass == loop.FrameCount() ? loop.FrameCount() + 1 : loop.FrameCount();
             break;
-        case SequenceWaitKind::Until:
-            task->predicate = wait.predicate;
-            break;
-        case SequenceWaitKind::For:
-            task->target = wait.target;
-            break;
-        case SequenceWaitKind::None:
-            break;
+        case SequenceWaitKind::Until: task->predicate = wait.predicate; break;
+        case SequenceWaitKind::For: task->target = wait.target; break;
+        case SequenceWaitKind::None: break;
     }
 }
 
@@ -215,12 +203,9 @@ bool SequenceScheduler::IsDue(SequenceTask& task, bool endOfFrame) {
     const FrameLoop& loop = MainLoop();
     if (endOfFrame) return task.wait == SequenceWaitKind::EndOfFrame && task.frame <= loop.FrameCount();
     switch (task.wait) {
-        case SequenceWaitKind::GameSeconds:
-            return loop.Clock().GameTime() + kTimeSlack >= task.until;
-        case SequenceWaitKind::RealSeconds:
-            return loop.Clock().RealTime() + kTimeSlack >= task.until;
-        case SequenceWaitKind::NextFrame:
-            return loop.FrameCount() > task.frame;
+        case SequenceWaitKind::GameSeconds: return loop.Clock().GameTime() + kTimeSlack >= task.until;
+        case SequenceWaitKind::RealSeconds: return loop.Clock().RealTime() + kTimeSlack >= task.until;
+        case SequenceWaitKind::NextFrame: return loop.FrameCount() > task.frame;
         case SequenceWaitKind::Until:
             try {
                 return !task.predicate || task.predicate();
@@ -230,11 +215,9 @@ bool SequenceScheduler::IsDue(SequenceTask& task, bool endOfFrame) {
                 Destroy(task);
                 return false;
             }
-        case SequenceWaitKind::For:
-            return !IsRunning(task.target);
+        case SequenceWaitKind::For: return !IsRunning(task.target);
         case SequenceWaitKind::EndOfFrame:
-        case SequenceWaitKind::None:
-            return false;
+        case SequenceWaitKind::None: return false;
     }
     return false;
 }
@@ -251,8 +234,8 @@ void SequenceScheduler::Resume(SequenceTask& task) {
         Destroy(task);
     } else if (task.root.done()) {
         if (task.root.promise().exception)
-            LogError(
-                fmt::format("Sequence {} ended by an exception: {}", task.id, Describe(task.root.promise().exception)));
+            LogError(fmt::format("Sequence {} ended by an exception: {}", task.id,
+                                 Describe(task.root.promise().exception)));
         Destroy(task);
     }
     --busyDepth;
@@ -274,7 +257,8 @@ void SequenceScheduler::Destroy(SequenceTask& task) {
 
 void SequenceScheduler::Reap() {
     if (busyDepth > 0) return;
-    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& t) { return t->finished; }), tasks.end());
+    tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& t) { return t->finished; }),
+                tasks.end());
 }
 
 SequenceTask* SequenceScheduler::Find(SequenceHandle handle) const {

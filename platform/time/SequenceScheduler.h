@@ -22,11 +22,11 @@ struct SequenceTask {
     Sequence::Handle root;
     std::coroutine_handle<> resumePoint;  // the innermost nested sequence that is waiting
     SequenceWaitKind wait = SequenceWaitKind::None;
-    double until = 0;     // game or real time at which a timed wait ends
-    long long frame = 0;  // NextFrame: resume after this frame; EndOfFrame: at the end of this one
+    double until = 0;          // game or real time at which a timed wait ends
+    long long frame = 0;       // NextFrame: resume after this frame; EndOfFrame: at the end of this one
     std::function<bool()> predicate;
     SequenceHandle target;
-    int running = 0;  // > 0 while its code is on the stack
+    int running = 0;           // > 0 while its code is on the stack
     long long resumedInPass = -1;
     bool stopRequested = false;
     bool finished = false;
@@ -72,8 +72,6 @@ private:
     int watchCheckId = 0;
 };
 
-inline SequenceScheduler& Sequences() {
-    return SequenceScheduler::GetInstance();
-}
+inline SequenceScheduler& Sequences() { return SequenceScheduler::GetInstance(); }
 
 }  // namespace platform
