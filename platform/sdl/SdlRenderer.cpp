@@ -112,10 +112,10 @@ bool SdlRenderer::WithinAPixel(const SdlTextureCache::Entry* picture, const SDL_
 
 SDL_Texture* SdlRenderer::WhiteTexture() {
     if (!white) {
-        white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-        const Uint32 pixel = 0xFFFFFFFF;
+        white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, WhiteSide, WhiteSide);
+        const std::vector<Uint32> pixels(WhiteSide * WhiteSide, 0xFFFFFFFF);
         if (white) {
-            SDL_UpdateTexture(white, nullptr, &pixel, 4);
+            SDL_UpdateTexture(white, nullptr, pixels.data(), WhiteSide * 4);
             SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
         }
     }
@@ -168,7 +168,10 @@ void SdlRenderer::DrawMesh(const ImageMesh& m, SDL_Texture* texture, const Color
                          static_cast<int>(std::lround(std::fabs(uvBottom.y - uvTop.y) * th))};
             if (src.w <= 0 || src.h <= 0) continue;
             SDL_Texture* drawn = source;
-            const SDL_Rect* part = texture ? &src : nullptr;
+            // A plain rectangle takes the white texture's middle: the pixels a filtered or turned copy
+            // reads around it are white as well, not the memory beyond a single pixel.
+            static constexpr SDL_Rect WhiteMiddle{1, 1, WhiteSide - 2, WhiteSide - 2};
+            const SDL_Rect* part = texture ? &src : &WhiteMiddle;
             double turn = angle;
             SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
             SDL_BlendMode drawnBlend = blend;

@@ -46,7 +46,8 @@ private:
     static bool IsQuadList(const ImageMesh& mesh);
     static bool WithinAPixel(const SdlTextureCache::Entry* picture, const SDL_Rect& src, int textureWidth,
                              int textureHeight, int drawnWidth, int drawnHeight, bool turned);
-    SDL_Texture* WhiteTexture();  // plain rectangles are a tinted white pixel
+    SDL_Texture* WhiteTexture();  // plain rectangles are tinted white pixels
+    static constexpr int WhiteSide = 4;
 
     SDL_Renderer* renderer;
     SdlTextureCache textures;
