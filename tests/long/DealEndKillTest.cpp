@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -282,11 +283,12 @@ Files ReadFiles(const std::filesystem::path& folder) {
     return files;
 }
 
-int TemporaryFiles(const std::filesystem::path& folder) {
-    int count = 0;
+std::set<std::string> TemporaryFiles(const std::filesystem::path& folder) {
+    std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().find(".tmp-") != std::string::npos) ++count;
-    return count;
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            names.insert(entry.path().filename().string());
+    return names;
 }
 
 class DealEndKill : public ::testing::Test {
@@ -467,14 +469,16 @@ TEST_F(DealEndKill, AnyMomentOfTheEndOfADealKeepsEveryFileWholeAndLosesAtMostTha
         lost += before.deals + runPlayed - after.deals;
         before = after;
     }
-    // The next start removes what the last killed save left.
-    int leftBefore = TemporaryFiles(folder);
+    // The next start removes what the last killed save left. It is killed itself soon after the hall,
+    // maybe in a save of its own: only the files from before it must be gone.
+    const std::set<std::string> leftBefore = TemporaryFiles(folder);
     std::mt19937 quiet(1);
     bool killed = false;
     std::string log;
     RunOnce({"start", {"hall"}, 0, ""}, {std::string(kFolderVariable) + "=" + folder.string(), scratch}, quiet, killed,
             log);
-    EXPECT_EQ(TemporaryFiles(folder), 0) << leftBefore << " temporary files before the start";
+    const std::set<std::string> leftAfter = TemporaryFiles(folder);
+    for (const std::string& name : leftBefore) EXPECT_EQ(leftAfter.count(name), 0u) << name << " outlived the start";
 
     std::filesystem::remove_all(scratchFolder);
     std::string spread;
