@@ -15,6 +15,11 @@ namespace {
 // Shared by every scheduler the app ever makes, so a handle from before a reset never names a new one.
 std::uint64_t nextSequenceId = 1;
 
+// Started, not done, not stopped, and its owner still there.
+bool Live(const SequenceTask& t) {
+    return !t.finished && !t.stopRequested && !t.owner.Ended();
+}
+
 // Sums of frame times drift by a few ulps; a wait of exactly 1 s over 60 frames of 1/60 s must end.
 constexpr double kTimeSlack = 1e-9;
 
@@ -120,20 +125,16 @@ bool SequenceScheduler::IsRunning(SequenceHandle handle) const {
 
 template <class Kind>
 bool SequenceScheduler::AnyLive(Kind kind) const {
-    return std::any_of(tasks.begin(), tasks.end(), [&kind](const auto& t) {
-        return !t->finished && !t->stopRequested && !t->owner.Ended() && kind(*t);
-    });
+    return std::any_of(tasks.begin(), tasks.end(), [&kind](const auto& t) { return Live(*t) && kind(*t); });
 }
 
 int SequenceScheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const auto& t) {
-        return !t->finished && !t->stopRequested && !t->owner.Ended();
-    }));
+    return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return Live(*t); }));
 }
 
 int SequenceScheduler::RunningCount(const void* ownerKey) const {
     return static_cast<int>(std::count_if(tasks.begin(), tasks.end(), [ownerKey](const auto& t) {
-        return !t->finished && !t->stopRequested && !t->owner.Ended() && t->owner.Key() == ownerKey;
+        return Live(*t) && t->owner.Key() == ownerKey;
     }));
 }
 
